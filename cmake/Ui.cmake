@@ -1,0 +1,35 @@
+# The user interface: every QML document under qml/, compiled ahead of time and
+# served from qrc:/qml/, plus the embedded fonts, pictures and the icon table.
+# The game and the QML test runner both call trivion_add_ui().
+
+file(GLOB_RECURSE TRIVION_QML_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/qml/*.qml)
+file(GLOB_RECURSE TRIVION_FOLDER_NOTES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/qml/README.md ${CMAKE_SOURCE_DIR}/resources/*/README.md)
+
+function(trivion_add_ui target)
+    set(qml_files)
+    foreach(file ${TRIVION_QML_FILES})
+        list(APPEND qml_files ${CMAKE_SOURCE_DIR}/${file})
+        set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES QT_RESOURCE_ALIAS ${file})
+    endforeach()
+    set(notes)
+    foreach(file ${TRIVION_FOLDER_NOTES})
+        list(APPEND notes ${CMAKE_SOURCE_DIR}/${file})
+        set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES QT_RESOURCE_ALIAS ${file})
+    endforeach()
+
+    qt_add_qml_module(${target}
+        URI Trivion
+        VERSION 1.0
+        RESOURCE_PREFIX /
+        NO_RESOURCE_TARGET_PATH
+        NO_PLUGIN
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qmlmodules/${target}
+        QML_FILES ${qml_files} ${TRIVION_ICON_TABLE}
+        RESOURCES ${notes} ${TRIVION_FONT_FILES} ${TRIVION_EMBEDDED_PICTURES})
+    target_link_libraries(${target} PRIVATE
+        Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Multimedia)
+    if(TARGET trivion_assets)
+        add_dependencies(${target} trivion_assets)
+    endif()
+endfunction()

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+// The one native object the user interface talks to. It owns every piece of
+// game data and saves each change to its file the moment it is made.
+class ApplicationBridge : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QJsonArray familyList READ familyList WRITE setFamilyList NOTIFY familyListChanged FINAL)
+    Q_PROPERTY(QJsonArray groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged FINAL)
+    Q_PROPERTY(QJsonObject selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY
+                   selectedQuestionChanged FINAL)
+    Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
+    Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
+    Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
+
+public:
+    explicit ApplicationBridge(QObject *parent = nullptr);
+    // Works on the data files in dataDir instead of the data folder beside the executable.
+    explicit ApplicationBridge(const QString &dataDir, QObject *parent = nullptr);
+    ~ApplicationBridge() override;
+
+    QJsonArray familyList() const;
+    QJsonArray groups() const;
+    QString selectedGroup() const;
+    QJsonObject selectedQuestion() const;
+    QString selectedUser() const;
+    QJsonArray questionList() const;
+    QJsonArray answersList() const;
+
+    void setFamilyList(const QJsonArray &familyList);
+    void setGroups(const QJsonArray &groups);
+    void setSelectedGroup(const QString &selectedGroup);
+    void setSelectedQuestion(const QJsonObject &selectedQuestion);
+    void setSelectedUser(const QString &selectedUser);
+    void setQuestionList(const QJsonArray &questionList);
+    void setAnswersList(const QJsonArray &answersList);
+
+signals:
+    void familyListChanged();
+    void groupsChanged();
+    void selectedGroupChanged();
+    void questionListChanged();
+    void answersListChanged();
+    void selectedQuestionChanged();
+    void selectedUserChanged();
+    void updateGroupList();
+
+public:
+    Q_INVOKABLE void addNewFamily(QJsonObject userInput);
+    Q_INVOKABLE void editFamily(QJsonObject userInput);
+    Q_INVOKABLE void removeFamily(const QString &_id);
+    Q_INVOKABLE void addScoreToFamily(const QString &_id, int score);
+    Q_INVOKABLE int getFamilyScore(const QString &_id) const;
+    Q_INVOKABLE QJsonObject getFamily(const QString &_id) const;
+    Q_INVOKABLE void nextFamilyInLine();
+    Q_INVOKABLE void markQuestionAsAnswered(const QString &questionId, bool userWasRight, const QString &userAnswer);
+    Q_INVOKABLE void addNewGroup(QJsonObject userInput);
+    Q_INVOKABLE void editGroup(const QJsonObject &userInput);
+    Q_INVOKABLE void removeGroup(const QString &_id);
+    Q_INVOKABLE bool addGroupMembers(const QString &groupId, const QString &familyId);
+    Q_INVOKABLE bool removeGroupMembers(const QString &familyId);
+    Q_INVOKABLE QJsonArray getGroupMember(const QString &_id) const;
+    Q_INVOKABLE int countQuestionCategory(const QString &category) const;
+    Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
+    Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
+
+private:
+    QJsonArray m_familyList;
+    QJsonArray m_groups;
+    QString m_selectedGroup;
+    QJsonArray m_questionList;
+    QJsonArray m_answersList;
+    QJsonObject m_selectedQuestion;
+    QString m_selectedUser;
+};

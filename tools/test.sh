@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test, headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
