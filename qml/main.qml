@@ -1,10 +1,194 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import "qrc:/qml/General/"
 
+// The one window: background, header with the playing group's score bar, and
+// a page area that fades from one screen to the next. Screens reach the shared
+// services below through the id global.
 ApplicationWindow {
     id: global
+
+    // On Windows the application directory starts with a drive letter; on
+    // other systems it is already absolute and brings its own leading slash.
+    property string brURL: AppDir.startsWith("/") ? "file://" + AppDir : "file:///" + AppDir
+    property real fontNormal: Qt.application.font.pointSize
+    property real fontSmall: fontNormal - 2
+    property real fontMedium: fontNormal + 2
+    property real fontLarge: fontNormal + 5
+    property real fontXLarge: fontNormal + 8
+    property string currentPage: "Home"
+    property bool switchUserLock: false
+    property bool speedMode: false
+
+    readonly property var pages: ({
+        "Home": "qrc:/qml/Home/Home.qml",
+        "Settings": "qrc:/qml/Settings/Settings.qml",
+        "SelectGroup": "qrc:/qml/Trivion/TrivionSelectGroup.qml",
+        "SelectCategory": "qrc:/qml/Trivion/TrivionSelectCategory.qml",
+        "Question": "qrc:/qml/Trivion/TrivionQuestion.qml",
+        "Leaderboard": "qrc:/qml/Leaderboard/Leaderboard.qml",
+        "PantomimeSelectGroup": "qrc:/qml/Pantomime/PantomimeSelectGroup.qml",
+        "Pantomime": "qrc:/qml/Pantomime/Pantomime.qml"
+    })
+
+    function toast(message, type) {
+        messageCenter.createMessage(message, type, true)
+    }
+
+    // Black or white, whichever reads better on the given "#rgb" or "#rrggbb" colour.
+    function getTextColor(bgHexColor) {
+        let hex = String(bgHexColor).replace("#", "")
+        if (hex.length === 3)
+            hex = hex[0] + hex[0] + hex[1] + hex[1] + hex[2] + hex[2]
+        const parsed = parseInt(hex, 16)
+        const rgb = isNaN(parsed) ? 0 : parsed
+        const red = (rgb >> 16) & 0xff
+        const green = (rgb >> 8) & 0xff
+        const blue = rgb & 0xff
+        const luminance = (0.299 * red + 0.587 * green + 0.114 * blue) / 255
+        return luminance > 0.5 ? "#000000" : "#ffffff"
+    }
+
+    function playMusic() {
+        music.play()
+    }
+
+    function playClick() {
+        clickSound.play()
+    }
+
+    function playWin() {
+        winSound.play()
+    }
+
+    function playLose() {
+        loseSound.play()
+    }
+
     width: 1280
     height: 800
+    minimumWidth: 1000
+    minimumHeight: 800
     visible: true
     title: qsTr("تریویون")
+    font.family: "IRANSansXFaNum"
+
+    onCurrentPageChanged: {
+        fadeIn.stop()
+        switchPage.restart()
+    }
+
+    Image {
+        anchors.fill: parent
+        source: global.brURL + "/resources/images/MainBackground"
+        fillMode: Image.Stretch
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            IconButton {
+                id: homeButton
+
+                objectName: "homeButton"
+                Layout.margins: 6
+                materialIcon: "mdi-home"
+                materialIconColor: "white"
+                enabled: global.currentPage !== "Home" && !global.switchUserLock
+                opacity: enabled ? 1 : 0
+                onClicked: {
+                    global.currentPage = "Home"
+                    Bridge.selectedGroup = ""
+                    Bridge.selectedUser = ""
+                    global.playClick()
+                }
+            }
+
+            MainGroupViewer {
+                objectName: "groupViewer"
+                Layout.fillWidth: true
+                Layout.leftMargin: 86
+                Layout.preferredHeight: 86
+            }
+
+            Image {
+                Layout.margins: 12
+                source: global.brURL + "/resources/images/Logo.png"
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                id: mainLoader
+
+                objectName: "pageLoader"
+                anchors.fill: parent
+                source: "qrc:/qml/Home/Home.qml"
+                onStatusChanged: {
+                    if (status === Loader.Ready)
+                        fadeIn.restart()
+                }
+            }
+        }
+    }
+
+    MessageCenter {
+        id: messageCenter
+    }
+
+    SequentialAnimation {
+        id: switchPage
+
+        PropertyAnimation { target: mainLoader; property: "opacity"; to: 0 }
+        ScriptAction {
+            script: {
+                // The old screen goes first, so its clean-up runs before the new one starts.
+                mainLoader.source = ""
+                mainLoader.source = global.pages[global.currentPage] ?? ""
+            }
+        }
+    }
+
+    PropertyAnimation {
+        id: fadeIn
+
+        target: mainLoader
+        property: "opacity"
+        to: 1
+    }
+
+    MediaPlayer {
+        id: music
+
+        source: global.brURL + "/resources/audio/music.mp3"
+        audioOutput: AudioOutput {}
+        Component.onCompleted: global.playMusic()
+    }
+
+    SoundEffect {
+        id: clickSound
+
+        source: global.brURL + "/resources/audio/clickSoundEffect.wav"
+    }
+
+    SoundEffect {
+        id: winSound
+
+        source: global.brURL + "/resources/audio/win.wav"
+    }
+
+    SoundEffect {
+        id: loseSound
+
+        source: global.brURL + "/resources/audio/lose.wav"
+    }
 }

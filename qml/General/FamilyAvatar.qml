@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+
+// A family as the lists show it: a disc in the family's colour with the name
+// beneath. Children declared inside are placed on the disc.
+Item {
+    id: root
+
+    property string name: ""
+    property string familyColor: "grey"
+    default property alias discData: disc.data
+
+    implicitWidth: 64
+    implicitHeight: 64
+    width: 64
+    height: 64
+
+    Rectangle {
+        id: disc
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 48
+        height: 48
+        radius: 24
+        color: root.familyColor
+    }
+
+    Label {
+        anchors.top: disc.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: root.name
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideLeft
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A tool button built around an Icon, with a short press animation, an
+// optional caption and an optional tooltip.
+ToolButton {
+    id: root
+
+    property string materialIcon: ""
+    property string imageIcon: ""
+    property alias iconRealScale: icon.realScale
+    property alias materialIconColor: icon.materialIconColor
+    property alias backgroundColor: frame.color
+    property bool toolTipEnabled: false
+    property alias toolTipText: toolTip.text
+    property alias title: caption.text
+
+    width: 48
+    height: 48
+    implicitWidth: 48
+    implicitHeight: 48
+
+    onClicked: {
+        if (!pressAnimation.running)
+            pressAnimation.start()
+    }
+
+    Rectangle {
+        id: frame
+
+        anchors.fill: parent
+        color: "transparent"
+        border.color: root.highlighted ? "#2B3F46" : "transparent"
+        radius: height / 4
+        scale: icon.realScale + 0.2
+    }
+
+    RowLayout {
+        anchors.fill: parent
+
+        Icon {
+            id: icon
+
+            Layout.fillHeight: true
+            Layout.preferredWidth: height
+            realScale: 0.4
+            materialIcon: root.materialIcon
+            imageIcon: root.imageIcon
+        }
+
+        Label {
+            id: caption
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            topPadding: 5
+        }
+    }
+
+    ToolTip {
+        id: toolTip
+
+        visible: root.hovered && root.toolTipEnabled && text !== ""
+        delay: 600
+    }
+
+    SequentialAnimation {
+        id: pressAnimation
+
+        NumberAnimation { target: icon; property: "scale"; from: 1; to: 0.9; duration: 100 }
+        NumberAnimation { target: icon; property: "scale"; from: 0.9; to: 1; duration: 100 }
+    }
+}

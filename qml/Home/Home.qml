@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// The hub between the game modes.
+Item {
+    id: root
+
+    readonly property var entries: [
+        { "title": "چالش چهار گزینه ای", "icon": "mdi-run-fast", "page": "SelectGroup", "speed": false },
+        { "title": "چالش پانتومیم", "icon": "mdi-movie-open", "page": "PantomimeSelectGroup", "speed": false },
+        { "title": "چالش سرعتی", "icon": "mdi-speedometer", "page": "SelectGroup", "speed": true },
+        { "title": "جدول امتیاز", "icon": "mdi-file-chart", "page": "Leaderboard", "speed": false },
+        { "title": "تنظیمات", "icon": "mdi-cog", "page": "Settings", "speed": false }
+    ]
+
+    Component.onCompleted: global.speedMode = false
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: 300
+        spacing: 5
+
+        Repeater {
+            model: root.entries
+
+            delegate: HomeButton {
+                required property var modelData
+
+                objectName: "homeEntry_" + modelData.page + (modelData.speed ? "_speed" : "")
+                Layout.fillWidth: true
+                Layout.preferredHeight: 64
+                title: modelData.title
+                onClicked: {
+                    if (modelData.speed)
+                        global.speedMode = true
+                    global.currentPage = modelData.page
+                }
+
+                Icon {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    materialIcon: modelData.icon
+                    materialIconColor: "white"
+                }
+            }
+        }
+    }
+}
