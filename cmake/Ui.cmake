@@ -12,6 +12,12 @@ function(trivion_add_ui target)
         list(APPEND qml_files ${CMAKE_SOURCE_DIR}/${file})
         set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES QT_RESOURCE_ALIAS ${file})
     endforeach()
+    # Resource aliases are source file properties, which CMake keeps per folder:
+    # carry them over into the folder of the target being set up.
+    foreach(file ${TRIVION_FONT_FILES} ${TRIVION_ICON_TABLE} ${TRIVION_EMBEDDED_PICTURES})
+        get_source_file_property(alias ${file} DIRECTORY ${CMAKE_SOURCE_DIR} QT_RESOURCE_ALIAS)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
     set(notes)
     foreach(file ${TRIVION_FOLDER_NOTES})
         list(APPEND notes ${CMAKE_SOURCE_DIR}/${file})

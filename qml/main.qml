@@ -33,6 +33,9 @@ ApplicationWindow {
         "Pantomime": "qrc:/qml/Pantomime/Pantomime.qml"
     })
 
+    // Every sound the game makes, as it is played.
+    signal soundPlayed(string sound)
+
     function toast(message, type) {
         messageCenter.createMessage(message, type, true)
     }
@@ -53,18 +56,22 @@ ApplicationWindow {
 
     function playMusic() {
         music.play()
+        global.soundPlayed("music")
     }
 
     function playClick() {
         clickSound.play()
+        global.soundPlayed("click")
     }
 
     function playWin() {
         winSound.play()
+        global.soundPlayed("win")
     }
 
     function playLose() {
         loseSound.play()
+        global.soundPlayed("lose")
     }
 
     width: 1280
@@ -143,6 +150,8 @@ ApplicationWindow {
 
     MessageCenter {
         id: messageCenter
+
+        objectName: "messageCenter"
     }
 
     SequentialAnimation {

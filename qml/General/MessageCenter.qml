@@ -41,6 +41,7 @@ Item {
         property string messageType: ""
         property int duration: 5000
         property bool selfDestruct: true
+        readonly property bool leaving: departure.running
 
         function leave() {
             if (!departure.running)
@@ -152,6 +153,7 @@ Item {
     ColumnLayout {
         id: mainColumn
 
+        objectName: "messageColumn"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 32

@@ -1,0 +1,26 @@
+#include "testdata.h"
+
+#include "applicationbridge.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+TestData::TestData(QObject *parent) : QObject(parent), m_bridge(new ApplicationBridge(dataDir(), this)) { }
+
+QString TestData::dataDir() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
+
+QJsonArray TestData::readArray(const QString &fileName) const
+{
+    QFile file(dataDir() + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+bool TestData::fileExists(const QString &fileName) const
+{
+    return QFile::exists(dataDir() + fileName);
+}

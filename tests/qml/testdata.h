@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+class ApplicationBridge;
+
+// Gives the QML tests a bridge of their own over an empty data folder, and a
+// way to look at the files it writes.
+class TestData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dataDir READ dataDir CONSTANT)
+
+public:
+    explicit TestData(QObject *parent = nullptr);
+
+    ApplicationBridge *bridge() const { return m_bridge; }
+    QString dataDir() const;
+
+    // The array stored in a data file, or an empty array.
+    Q_INVOKABLE QJsonArray readArray(const QString &fileName) const;
+    Q_INVOKABLE bool fileExists(const QString &fileName) const;
+
+private:
+    QTemporaryDir m_dir;
+    ApplicationBridge *m_bridge;
+};
