@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jsonarraystore.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -71,6 +73,13 @@ public:
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
 private:
+    // Each writes the whole array to its data file.
+    void saveFamilyList();
+    void saveGroups();
+    void saveQuestionList();
+    void saveAnswersList();
+
+    JsonArrayStore m_store;
     QJsonArray m_familyList;
     QJsonArray m_groups;
     QString m_selectedGroup;
