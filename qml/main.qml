@@ -54,23 +54,27 @@ ApplicationWindow {
         return luminance > 0.5 ? "#000000" : "#ffffff"
     }
 
+    function loadSounds() {
+        sounds.active = true
+    }
+
     function playMusic() {
-        music.play()
+        sounds.item?.music.play()
         global.soundPlayed("music")
     }
 
     function playClick() {
-        clickSound.play()
+        sounds.item?.click.play()
         global.soundPlayed("click")
     }
 
     function playWin() {
-        winSound.play()
+        sounds.item?.win.play()
         global.soundPlayed("win")
     }
 
     function playLose() {
-        loseSound.play()
+        sounds.item?.lose.play()
         global.soundPlayed("lose")
     }
 
@@ -91,6 +95,7 @@ ApplicationWindow {
         anchors.fill: parent
         source: global.brURL + "/resources/images/MainBackground"
         fillMode: Image.Stretch
+        asynchronous: true
     }
 
     ColumnLayout {
@@ -127,6 +132,7 @@ ApplicationWindow {
                 Layout.margins: 12
                 source: global.brURL + "/resources/images/Logo.png"
                 fillMode: Image.PreserveAspectFit
+                asynchronous: true
             }
         }
 
@@ -175,29 +181,52 @@ ApplicationWindow {
         to: 1
     }
 
-    MediaPlayer {
-        id: music
+    // Music and sound effects are set up right after the first frame: the
+    // multimedia back end is slow to start and the window should not wait for it.
+    Connections {
+        target: global
+        enabled: sounds.status === Loader.Null
 
-        source: global.brURL + "/resources/audio/music.mp3"
-        audioOutput: AudioOutput {}
-        Component.onCompleted: global.playMusic()
+        function onFrameSwapped() {
+            Qt.callLater(global.loadSounds)
+        }
     }
 
-    SoundEffect {
-        id: clickSound
+    Loader {
+        id: sounds
 
-        source: global.brURL + "/resources/audio/clickSoundEffect.wav"
-    }
+        active: false
+        sourceComponent: Item {
+            property alias click: clickSound
+            property alias win: winSound
+            property alias lose: loseSound
+            property alias music: music
 
-    SoundEffect {
-        id: winSound
+            MediaPlayer {
+                id: music
 
-        source: global.brURL + "/resources/audio/win.wav"
-    }
+                source: global.brURL + "/resources/audio/music.mp3"
+                audioOutput: AudioOutput {}
+                Component.onCompleted: global.playMusic()
+            }
 
-    SoundEffect {
-        id: loseSound
+            SoundEffect {
+                id: clickSound
 
-        source: global.brURL + "/resources/audio/lose.wav"
+                source: global.brURL + "/resources/audio/clickSoundEffect.wav"
+            }
+
+            SoundEffect {
+                id: winSound
+
+                source: global.brURL + "/resources/audio/win.wav"
+            }
+
+            SoundEffect {
+                id: loseSound
+
+                source: global.brURL + "/resources/audio/lose.wav"
+            }
+        }
     }
 }
