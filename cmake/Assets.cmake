@@ -1,4 +1,7 @@
-# Pictures and sounds, made from the project's own sources at build time.
+# Pictures and sounds, made from the project's own sources at build time: the
+# SVG drawings in resources/art are rendered by tools/svgrender, the music and
+# sound effects are synthesised by tools/soundsynth and the music is encoded
+# to MP3 with lame.
 #
 # Sets:
 #   TRIVION_EMBEDDED_PICTURES  generated PNGs embedded under resources/ (with QT_RESOURCE_ALIAS set)
@@ -6,8 +9,139 @@
 #   TRIVION_WINDOWS_RC         the Windows resource script (icon and version block)
 # and the target trivion_assets that makes all of them.
 
-set(TRIVION_EMBEDDED_PICTURES)
+set(TRIVION_ART_DIR ${CMAKE_SOURCE_DIR}/resources/art)
 set(TRIVION_EXTERNAL_ASSET_DIR ${CMAKE_BINARY_DIR}/generated/external)
+set(TRIVION_EMBEDDED_ASSET_DIR ${CMAKE_BINARY_DIR}/generated/embedded)
+set(TRIVION_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools)
 file(MAKE_DIRECTORY ${TRIVION_EXTERNAL_ASSET_DIR}/resources)
-add_custom_target(trivion_assets)
-set(TRIVION_WINDOWS_RC)
+
+find_program(LAME_EXECUTABLE lame)
+if(NOT LAME_EXECUTABLE)
+    message(FATAL_ERROR "lame is needed to encode the music: install the Debian package 'lame'")
+endif()
+
+# Host tools, run while building.
+add_executable(trivion_svgrender tools/svgrender/main.cpp)
+target_link_libraries(trivion_svgrender PRIVATE Qt6::Gui Qt6::Svg)
+
+add_executable(trivion_soundsynth
+    tools/soundsynth/main.cpp
+    tools/soundsynth/effects.h tools/soundsynth/effects.cpp
+    tools/soundsynth/envelope.h tools/soundsynth/envelope.cpp
+    tools/soundsynth/filters.h
+    tools/soundsynth/levels.h
+    tools/soundsynth/music.h tools/soundsynth/music.cpp
+    tools/soundsynth/noise.h
+    tools/soundsynth/reverb.h tools/soundsynth/reverb.cpp
+    tools/soundsynth/score.h tools/soundsynth/score.cpp
+    tools/soundsynth/song.h tools/soundsynth/song.cpp
+    tools/soundsynth/stereobuffer.h tools/soundsynth/stereobuffer.cpp
+    tools/soundsynth/voices.h tools/soundsynth/voices.cpp
+    tools/soundsynth/wavwriter.h tools/soundsynth/wavwriter.cpp
+)
+set_target_properties(trivion_svgrender trivion_soundsynth PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${TRIVION_TOOLS_DIR})
+
+# A drawing that is not there yet still gets its rule, so the build stops with
+# the renderer naming the missing file; the glob re-runs CMake once it appears.
+file(GLOB trivion_art_sources CONFIGURE_DEPENDS ${TRIVION_ART_DIR}/*.svg)
+set(trivion_generated_assets)
+
+# trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico])
+# Renders resources/art/<drawing>.svg; without SIZE at the drawing's own size.
+function(trivion_render drawing output)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SIZE;FORMAT" "")
+    set(source ${TRIVION_ART_DIR}/${drawing}.svg)
+    set(options)
+    if(arg_SIZE)
+        list(APPEND options --size ${arg_SIZE})
+    endif()
+    if(arg_FORMAT)
+        list(APPEND options --format ${arg_FORMAT})
+    endif()
+    set(depends trivion_svgrender)
+    if(source IN_LIST trivion_art_sources)
+        list(APPEND depends ${source})
+    else()
+        message(WARNING "resources/art/${drawing}.svg is missing: building the pictures will fail")
+    endif()
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:trivion_svgrender> ${options} ${source} ${output}
+        DEPENDS ${depends}
+        COMMENT "Rendering ${drawing}.svg"
+        VERBATIM)
+    set(trivion_generated_assets ${trivion_generated_assets} ${output} PARENT_SCOPE)
+endfunction()
+
+# Embedded pictures: toast icons and the podium.
+set(TRIVION_EMBEDDED_PICTURES)
+foreach(picture
+        Icons/General/information:48x48
+        Icons/General/Checkmark:48x48
+        Icons/General/Warning:48x48
+        Icons/General/error:48x48
+        Images/firstPlaceMedal:342x339
+        Images/firstPlaceBg:528x800
+        Images/secondPlaceMedal:294x291
+        Images/secondPlaceBg:499x673
+        Images/thirdPlaceMedal:303x300
+        Images/thirdPlaceBg:499x544)
+    string(REPLACE ":" ";" picture ${picture})
+    list(GET picture 0 path)
+    list(GET picture 1 size)
+    get_filename_component(drawing ${path} NAME)
+    set(output ${TRIVION_EMBEDDED_ASSET_DIR}/resources/${path}.png)
+    trivion_render(${drawing} ${output} SIZE ${size})
+    set_source_files_properties(${output} PROPERTIES QT_RESOURCE_ALIAS resources/${path}.png)
+    list(APPEND TRIVION_EMBEDDED_PICTURES ${output})
+endforeach()
+
+# Pictures read from beside the executable. The background's file name has no
+# suffix; the renderer writes PNG data regardless.
+set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
+trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 1280x800)
+trivion_render(Logo ${trivion_images}/Logo.png)
+trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 800x440)
+trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 800x800)
+foreach(category bahrevary elm honary iranShenasy ketabshenasy khanevadeh mazhaby tarykh)
+    trivion_render(${category} ${trivion_images}/${category}.png SIZE 600x400)
+endforeach()
+
+# Sounds. The music goes through a WAV file of its own outside the laid-out tree.
+set(trivion_audio ${TRIVION_EXTERNAL_ASSET_DIR}/resources/audio)
+file(MAKE_DIRECTORY ${trivion_audio})
+foreach(sound click:clickSoundEffect win:win lose:lose)
+    string(REPLACE ":" ";" sound ${sound})
+    list(GET sound 0 name)
+    list(GET sound 1 file)
+    add_custom_command(OUTPUT ${trivion_audio}/${file}.wav
+        COMMAND trivion_soundsynth ${name} ${trivion_audio}/${file}.wav
+        DEPENDS trivion_soundsynth
+        COMMENT "Synthesising the ${name} sound"
+        VERBATIM)
+    list(APPEND trivion_generated_assets ${trivion_audio}/${file}.wav)
+endforeach()
+set(trivion_music_wav ${CMAKE_BINARY_DIR}/generated/music.wav)
+add_custom_command(OUTPUT ${trivion_music_wav}
+    COMMAND trivion_soundsynth music ${trivion_music_wav}
+    DEPENDS trivion_soundsynth
+    COMMENT "Synthesising the music"
+    VERBATIM)
+add_custom_command(OUTPUT ${trivion_audio}/music.mp3
+    COMMAND ${LAME_EXECUTABLE} --quiet -b 128 ${trivion_music_wav} ${trivion_audio}/music.mp3
+    DEPENDS ${trivion_music_wav}
+    COMMENT "Encoding the music to MP3"
+    VERBATIM)
+list(APPEND trivion_generated_assets ${trivion_audio}/music.mp3)
+
+# Windows resources: the application icon and the version block.
+set(trivion_app_icon ${CMAKE_BINARY_DIR}/generated/windows/TrivionTVQt.ico)
+trivion_render(AppIcon ${trivion_app_icon} SIZE 64x64 FORMAT ico)
+set(TRIVION_WINDOWS_RC ${CMAKE_BINARY_DIR}/generated/windows/TrivionTVQt.rc)
+configure_file(${CMAKE_SOURCE_DIR}/resources/windows/TrivionTVQt.rc.in ${TRIVION_WINDOWS_RC} @ONLY)
+set_source_files_properties(${TRIVION_WINDOWS_RC} PROPERTIES OBJECT_DEPENDS ${trivion_app_icon})
+
+add_custom_target(trivion_assets DEPENDS ${trivion_generated_assets})
