@@ -28,26 +28,26 @@ static QJsonArray makeFamilies()
 {
     QJsonArray families;
     for (int i = 0; i < familyCount; ++i) {
-        families.append(QJsonObject { { "_id", familyId(i) },
-                                      { "name", QStringLiteral(u"خانواده شماره %1").arg(i) },
-                                      { "color", "#3f51b5" },
-                                      { "group", groupId(i % groupCount) },
-                                      { "score", (i * 37) % 500 } });
+        families.append(QJsonObject {{"_id", familyId(i)},
+                                     {"name", QStringLiteral(u"خانواده شماره %1").arg(i)},
+                                     {"color", "#3f51b5"},
+                                     {"group", groupId(i % groupCount)},
+                                     {"score", (i * 37) % 500}});
     }
     return families;
 }
 
 static QJsonObject makeQuestion(int i)
 {
-    return QJsonObject { { "_id", QStringLiteral("q%1").arg(i) },
-                         { QStringLiteral(u"دسته بندی"), QStringLiteral(u"تاریخ") },
-                         { QStringLiteral(u"سوال"), QStringLiteral(u"پایتخت کدام کشور در کنار دریای خزر قرار دارد؟") },
-                         { "A", QStringLiteral(u"گزینه اول") },
-                         { "B", QStringLiteral(u"گزینه دوم") },
-                         { "C", QStringLiteral(u"گزینه سوم") },
-                         { "D", QStringLiteral(u"گزینه چهارم") },
-                         { QStringLiteral(u"گزینه صحیح"), "A" },
-                         { QStringLiteral(u"امتیاز"), 10 } };
+    return QJsonObject {{"_id", QStringLiteral("q%1").arg(i)},
+                        {QStringLiteral(u"دسته بندی"), QStringLiteral(u"تاریخ")},
+                        {QStringLiteral(u"سوال"), QStringLiteral(u"پایتخت کدام کشور در کنار دریای خزر قرار دارد؟")},
+                        {"A", QStringLiteral(u"گزینه اول")},
+                        {"B", QStringLiteral(u"گزینه دوم")},
+                        {"C", QStringLiteral(u"گزینه سوم")},
+                        {"D", QStringLiteral(u"گزینه چهارم")},
+                        {QStringLiteral(u"گزینه صحیح"), "A"},
+                        {QStringLiteral(u"امتیاز"), 10}};
 }
 
 static void writeArray(const QString &dir, const QString &fileName, const QJsonArray &array)
@@ -99,7 +99,7 @@ void bench_Core::init()
 
     QJsonArray groups;
     for (int i = 0; i < groupCount; ++i)
-        groups.append(QJsonObject { { "_id", groupId(i) }, { "name", QStringLiteral(u"گروه %1").arg(i) } });
+        groups.append(QJsonObject {{"_id", groupId(i)}, {"name", QStringLiteral(u"گروه %1").arg(i)}});
     QJsonArray questions;
     for (int i = 0; i < questionCount; ++i)
         questions.append(makeQuestion(i));
@@ -136,7 +136,7 @@ void bench_Core::writeFamilies()
 
 void bench_Core::addNewFamily()
 {
-    const QJsonObject family { { "name", QStringLiteral(u"خانواده تازه") }, { "color", "#e91e63" }, { "score", "0" } };
+    const QJsonObject family {{"name", QStringLiteral(u"خانواده تازه")}, {"color", "#e91e63"}, {"score", "0"}};
     QBENCHMARK {
         m_bridge->addNewFamily(family);
     }

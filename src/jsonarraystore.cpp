@@ -15,7 +15,8 @@ QJsonArray JsonArrayStore::load(const QString &fileName)
     QFile file(m_dataDir + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "Couldn't open file for reading:" << fileName << file.errorString();
-        if (file.exists())
+        // A file there that we may not read still holds somebody's data.
+        if (QFileInfo(file.fileName()).isFile())
             m_unreadable.insert(fileName);
         return {};
     }

@@ -16,7 +16,7 @@ private slots:
     void largeFiles();
 };
 
-static const QStringList dataFiles = { "families.json", "groups.json", "questions.json", "answers.json" };
+static const QStringList dataFiles = {"families.json", "groups.json", "questions.json", "answers.json"};
 
 void tst_BadInput::loadsWhateverTheFilesHold_data()
 {
@@ -102,9 +102,9 @@ void tst_BadInput::largeFiles()
 {
     QJsonArray questions;
     for (int i = 0; i < 20000; ++i) {
-        questions.append(QJsonObject { { "_id", QString::number(i) },
-                                       { "دسته بندی", i % 2 ? "تاریخ" : "ورزش" },
-                                       { "سوال", QString(200, QChar(0x0628)) } });
+        questions.append(QJsonObject {{"_id", QString::number(i)},
+                                      {"دسته بندی", i % 2 ? "تاریخ" : "ورزش"},
+                                      {"سوال", QString(200, QChar(0x0628))}});
     }
     DataDir data;
     data.write("questions.json", QJsonDocument(questions).toJson());

@@ -36,31 +36,31 @@ void tst_Bridge::startsEmptyWithoutFiles()
 void tst_Bridge::metaObjectOrder()
 {
     const QStringList expected = {
-        "familyListChanged()",
-        "groupsChanged()",
-        "selectedGroupChanged()",
-        "questionListChanged()",
-        "answersListChanged()",
-        "selectedQuestionChanged()",
-        "selectedUserChanged()",
-        "updateGroupList()",
-        "addNewFamily(QJsonObject)",
-        "editFamily(QJsonObject)",
-        "removeFamily(QString)",
-        "addScoreToFamily(QString,int)",
-        "getFamilyScore(QString)",
-        "getFamily(QString)",
-        "nextFamilyInLine()",
-        "markQuestionAsAnswered(QString,bool,QString)",
-        "addNewGroup(QJsonObject)",
-        "editGroup(QJsonObject)",
-        "removeGroup(QString)",
-        "addGroupMembers(QString,QString)",
-        "removeGroupMembers(QString)",
-        "getGroupMember(QString)",
-        "countQuestionCategory(QString)",
-        "pickAQuestion(QString)",
-        "getFamiliesSortedByScore()",
+            "familyListChanged()",
+            "groupsChanged()",
+            "selectedGroupChanged()",
+            "questionListChanged()",
+            "answersListChanged()",
+            "selectedQuestionChanged()",
+            "selectedUserChanged()",
+            "updateGroupList()",
+            "addNewFamily(QJsonObject)",
+            "editFamily(QJsonObject)",
+            "removeFamily(QString)",
+            "addScoreToFamily(QString,int)",
+            "getFamilyScore(QString)",
+            "getFamily(QString)",
+            "nextFamilyInLine()",
+            "markQuestionAsAnswered(QString,bool,QString)",
+            "addNewGroup(QJsonObject)",
+            "editGroup(QJsonObject)",
+            "removeGroup(QString)",
+            "addGroupMembers(QString,QString)",
+            "removeGroupMembers(QString)",
+            "getGroupMember(QString)",
+            "countQuestionCategory(QString)",
+            "pickAQuestion(QString)",
+            "getFamiliesSortedByScore()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -72,8 +72,8 @@ void tst_Bridge::metaObjectOrder()
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
-             QStringList({ "familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser",
-                           "questionList", "answersList" }));
+             QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
+                          "answersList"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

@@ -56,9 +56,11 @@ void tst_Families::recordHelpers_data()
     QTest::addColumn<QJsonObject>("found");
     QTest::addColumn<QJsonArray>("afterRemove");
 
-    const QJsonArray mixed = jsonArray(R"([7, "a", {"name": "no id"}, {"_id": 5}, {"_id": "a", "n": 1}, {"_id": "a", "n": 2}])");
+    const QJsonArray mixed =
+            jsonArray(R"([7, "a", {"name": "no id"}, {"_id": 5}, {"_id": "a", "n": 1}, {"_id": "a", "n": 2}])");
     QTest::newRow("first of duplicates") << mixed << "a" << jsonObject(R"({"_id": "a", "n": 1})")
-                                         << jsonArray(R"([7, "a", {"name": "no id"}, {"_id": 5}, {"_id": "a", "n": 2}])");
+                                         << jsonArray(
+                                                    R"([7, "a", {"name": "no id"}, {"_id": 5}, {"_id": "a", "n": 2}])");
     QTest::newRow("case matters") << mixed << "A" << QJsonObject() << mixed;
     QTest::newRow("unknown") << mixed << "b" << QJsonObject() << mixed;
     // A number "_id" reads as empty text; a record without "_id" is never found.
@@ -81,7 +83,7 @@ void tst_Families::recordHelpers()
 
     // Replacing puts the new object in place of the found one, whole.
     QJsonArray replaced = records;
-    const QJsonObject replacement { { "_id", id }, { "new", true } };
+    const QJsonObject replacement {{"_id", id}, {"new", true}};
     const bool replaces = !id.isEmpty() && !found.isEmpty();
     QCOMPARE(replaceRecordById(replaced, replacement), replaces);
     if (replaces) {
@@ -129,8 +131,8 @@ void tst_Families::convertScore_data()
     QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << 0;
     QTest::newRow("null") << QJsonValue() << 0;
     QTest::newRow("boolean") << QJsonValue(true) << 0;
-    QTest::newRow("array") << QJsonValue(QJsonArray { 1 }) << 0;
-    QTest::newRow("object") << QJsonValue(QJsonObject { { "score", 1 } }) << 0;
+    QTest::newRow("array") << QJsonValue(QJsonArray {1}) << 0;
+    QTest::newRow("object") << QJsonValue(QJsonObject {{"score", 1}}) << 0;
 }
 
 void tst_Families::convertScore()
@@ -170,8 +172,8 @@ void tst_Families::addNewFamily()
         ids.insert(family["_id"].toString());
         QCOMPARE(family["group"], QJsonValue(""));
     }
-    QCOMPARE(names, QStringList({ "C", "B", "A" }));
-    QCOMPARE(scores, QList<int>({ 0, 0, 15 }));
+    QCOMPARE(names, QStringList({"C", "B", "A"}));
+    QCOMPARE(scores, QList<int>({0, 0, 15}));
     QCOMPARE(ids.size(), 3);
     QVERIFY(!ids.contains("mine"));
     QCOMPARE(data.array("families.json"), bridge.familyList());
@@ -277,7 +279,7 @@ void tst_Families::addScoreToFamily()
         family.insert("score", stored);
     DataDir data;
     ApplicationBridge bridge(data.path());
-    bridge.setFamilyList({ family, jsonObject(R"({"_id": "f2", "score": 1})") });
+    bridge.setFamilyList({family, jsonObject(R"({"_id": "f2", "score": 1})")});
     QSignalSpy changed(&bridge, &ApplicationBridge::familyListChanged);
 
     bridge.addScoreToFamily("f1", points);

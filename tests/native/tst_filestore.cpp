@@ -41,11 +41,11 @@ void tst_FileStore::startupReadsFilesInOrderAndLogsEach()
     ApplicationBridge bridge(data.path());
 
     const QStringList expected = {
-        R"(info: Successfully read JSON array  "families.json"  with 2 elements)",
-        R"(info: Successfully read JSON array  "groups.json"  with 0 elements)",
-        QString(R"(warning: Couldn't open file for reading: "questions.json" "%1")")
-                .arg(openError(data.filePath("questions.json"))),
-        R"(warning: File does not contain a valid JSON array: "answers.json")",
+            R"(info: Successfully read JSON array  "families.json"  with 2 elements)",
+            R"(info: Successfully read JSON array  "groups.json"  with 0 elements)",
+            QString(R"(warning: Couldn't open file for reading: "questions.json" "%1")")
+                    .arg(openError(data.filePath("questions.json"))),
+            R"(warning: File does not contain a valid JSON array: "answers.json")",
     };
     QCOMPARE(log.lines(), expected);
     QCOMPARE(bridge.familyList().size(), 2);
@@ -72,8 +72,8 @@ void tst_FileStore::saveWritesIndentedUtf8()
                                 "    }\n"
                                 "]\n";
     QCOMPARE(data.read("families.json"), expected);
-    QCOMPARE(log.lines(), QStringList(QString(R"(info: Successfully wrote %1 bytes to "families.json")")
-                                              .arg(expected.size())));
+    QCOMPARE(log.lines(),
+             QStringList(QString(R"(info: Successfully wrote %1 bytes to "families.json")").arg(expected.size())));
     QCOMPARE(store.load("families.json"), array);
 
     QVERIFY(store.save(QJsonArray(), "groups.json"));
@@ -90,8 +90,9 @@ void tst_FileStore::saveLogsWhenFileCannotBeOpened()
     JsonArrayStore store(data.path());
     LogCapture log;
     QVERIFY(!store.save(jsonArray("[1]"), "families.json"));
-    QCOMPARE(log.lines(), QStringList(QString(R"(warning: Couldn't open file for writing: "families.json" "%1")")
-                                              .arg(probe.errorString())));
+    QCOMPARE(log.lines(),
+             QStringList(QString(R"(warning: Couldn't open file for writing: "families.json" "%1")")
+                                 .arg(probe.errorString())));
 }
 
 void tst_FileStore::saveReplacesTheFileWhole()
@@ -143,7 +144,7 @@ void tst_FileStore::unreadableFileIsKeptBeforeFirstSave()
     LogCapture log;
     bridge.addNewFamily(jsonObject(R"({"name": "A"})"));
 
-    const QStringList kept = QDir(data.path()).entryList({ "families.json.unreadable-*" });
+    const QStringList kept = QDir(data.path()).entryList({"families.json.unreadable-*"});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(data.read(kept.first()), contents);
     QCOMPARE(log.lines().first(),
@@ -152,7 +153,7 @@ void tst_FileStore::unreadableFileIsKeptBeforeFirstSave()
 
     // Only the bytes nobody could read are kept, and only once.
     bridge.addNewFamily(jsonObject(R"({"name": "B"})"));
-    QCOMPARE(QDir(data.path()).entryList({ "families.json.unreadable-*" }), kept);
+    QCOMPARE(QDir(data.path()).entryList({"families.json.unreadable-*"}), kept);
 }
 
 void tst_FileStore::emptyFileIsNotKept()
@@ -177,15 +178,14 @@ void tst_FileStore::keptCopiesAreNeverOverwritten()
 
     // Two runs over the same broken file keep two copies, however close in time.
     DataDir runs;
-    for (const QByteArray contents : { QByteArray("[1,"), QByteArray("[2,") }) {
+    for (const QByteArray &contents : {QByteArray("[1,"), QByteArray("[2,")}) {
         runs.write("answers.json", contents);
         ApplicationBridge bridge(runs.path());
         bridge.setAnswersList(jsonArray("[3]"));
     }
-    const QStringList kept = QDir(runs.path()).entryList({ "answers.json.unreadable-*" }, QDir::Files, QDir::Time);
+    const QStringList kept = QDir(runs.path()).entryList({"answers.json.unreadable-*"}, QDir::Files, QDir::Time);
     QCOMPARE(kept.size(), 2);
-    QCOMPARE(QSet<QByteArray>({ runs.read(kept.at(0)), runs.read(kept.at(1)) }),
-             QSet<QByteArray>({ "[1,", "[2," }));
+    QCOMPARE(QSet<QByteArray>({runs.read(kept.at(0)), runs.read(kept.at(1))}), QSet<QByteArray>({"[1,", "[2,"}));
 }
 
 QTEST_GUILESS_MAIN(tst_FileStore)

@@ -136,10 +136,10 @@ void tst_Groups::getGroupMember_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("members");
 
-    QTest::newRow("registry order") << QByteArray(threeMembers) << "g" << QStringList({ "F3", "F2", "F1" });
+    QTest::newRow("registry order") << QByteArray(threeMembers) << "g" << QStringList({"F3", "F2", "F1"});
     QTest::newRow("exact text") << QByteArray(threeMembers) << "G" << QStringList();
     QTest::newRow("no group") << QByteArray(R"([{"_id": "a", "group": ""}, {"_id": "b"}, {"_id": "c", "group": 3}])")
-                              << "" << QStringList({ "a", "c" });
+                              << "" << QStringList({"a", "c"});
     QTest::newRow("not objects") << QByteArray(R"([5, "g", null, {"_id": "a", "group": "g"}])") << "g"
                                  << QStringList("a");
 }
@@ -159,9 +159,9 @@ void tst_Groups::nextFamilyInLine_data()
 {
     QTest::addColumn<QString>("selectedUser");
     QTest::addColumn<QStringList>("turns");
-    QTest::newRow("round the group") << "F3" << QStringList({ "F2", "F1", "F3", "F2" });
-    QTest::newRow("nobody in turn") << "" << QStringList({ "F3", "F2" });
-    QTest::newRow("outsider in turn") << "X" << QStringList({ "F3", "F2" });
+    QTest::newRow("round the group") << "F3" << QStringList({"F2", "F1", "F3", "F2"});
+    QTest::newRow("nobody in turn") << "" << QStringList({"F3", "F2"});
+    QTest::newRow("outsider in turn") << "X" << QStringList({"F3", "F2"});
 }
 
 void tst_Groups::nextFamilyInLine()

@@ -25,8 +25,8 @@ static const QString sport = QStringLiteral("ورزش");
 
 static QJsonObject question(const QString &id, const QString &category)
 {
-    return QJsonObject { { "_id", id },     { "دسته بندی", category }, { "سوال", "؟" }, { "A", "a" }, { "B", "b" },
-                         { "C", "c" },      { "D", "d" },              { "گزینه صحیح", "B" }, { "امتیاز", 10 } };
+    return QJsonObject {{"_id", id}, {"دسته بندی", category}, {"سوال", "؟"}, {"A", "a"}, {"B", "b"}, {"C", "c"},
+                        {"D", "d"},  {"گزینه صحیح", "B"},     {"امتیاز", 10}};
 }
 
 // History questions h1 and h2, sport s1, and one without a category.
@@ -34,7 +34,7 @@ static QJsonArray bank()
 {
     QJsonObject uncategorised = question("u1", history);
     uncategorised.remove("دسته بندی");
-    return { question("h1", history), question("s1", sport), uncategorised, question("h2", history) };
+    return {question("h1", history), question("s1", sport), uncategorised, question("h2", history)};
 }
 
 static QStringList idsOf(const QJsonArray &records)
@@ -80,7 +80,7 @@ void tst_Questions::pickAQuestion()
     QSet<QString> drawn;
     for (int i = 0; i < 200; ++i)
         drawn.insert(bridge.pickAQuestion(history)["_id"].toString());
-    QCOMPARE(drawn, QSet<QString>({ "h1", "h2" }));
+    QCOMPARE(drawn, QSet<QString>({"h1", "h2"}));
     for (int i = 0; i < 20; ++i)
         QCOMPARE(bridge.pickAQuestion(sport), question("s1", sport));
     QCOMPARE(bridge.questionList(), bank());
@@ -124,14 +124,14 @@ void tst_Questions::markQuestionAsAnswered()
     bridge.markQuestionAsAnswered("h1", userWasRight, userAnswer);
 
     QCOMPARE(bridge.countQuestionCategory(history), 1);
-    QCOMPARE(idsOf(bridge.questionList()), QStringList({ "s1", "u1", "h2" }));
+    QCOMPARE(idsOf(bridge.questionList()), QStringList({"s1", "u1", "h2"}));
     QCOMPARE(data.array("questions.json"), bridge.questionList());
 
     QJsonObject answer = asked;
     answer.insert("user", "f1");
     answer.insert("userWasRight", userWasRight);
     answer.insert("userAnswer", userAnswer);
-    const QJsonArray answers { jsonObject(R"({"_id": "old"})"), answer };
+    const QJsonArray answers {jsonObject(R"({"_id": "old"})"), answer};
     QCOMPARE(bridge.answersList(), answers);
     QCOMPARE(data.array("answers.json"), answers);
 
@@ -181,14 +181,14 @@ void tst_Questions::ranking_data()
     QTest::newRow("empty") << QByteArray("[]") << QStringList();
     QTest::newRow("whole and fractional") << QByteArray(R"([{"_id": "a", "score": 5}, {"_id": "b", "score": 12.5},
                                                              {"_id": "c", "score": 12}])")
-                                          << QStringList({ "b", "c", "a" });
+                                          << QStringList({"b", "c", "a"});
     QTest::newRow("unreadable scores count 0")
             << QByteArray(R"([{"_id": "neg", "score": -1}, {"_id": "text", "score": "99"}, {"_id": "pos", "score": 1},
                              {"_id": "none"}, 7])")
-            << QStringList({ "pos", "text", "none", "", "neg" });
+            << QStringList({"pos", "text", "none", "", "neg"});
     QTest::newRow("ties keep their order") << QByteArray(R"([{"_id": "A", "score": 3}, {"_id": "B", "score": 3},
                                                               {"_id": "top", "score": 4}, {"_id": "C", "score": 3}])")
-                                           << QStringList({ "top", "A", "B", "C" });
+                                           << QStringList({"top", "A", "B", "C"});
 }
 
 void tst_Questions::ranking()
@@ -212,7 +212,7 @@ void tst_Questions::rankingLeavesTheRegistryAlone()
 
     const QJsonArray ranked = bridge.getFamiliesSortedByScore();
     const QJsonArray stored = jsonArray(contents);
-    QCOMPARE(ranked, QJsonArray({ stored[1], stored[0] }));
+    QCOMPARE(ranked, QJsonArray({stored[1], stored[0]}));
     QCOMPARE(bridge.familyList(), stored);
     QCOMPARE(data.read("families.json"), contents);
     QCOMPARE(changed.count(), 0);
