@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// Every family ranked by score: the best three on a podium, the rest in a
+// numbered list below. The ranking is read once, when the page opens.
+Item {
+    id: root
+
+    property var ranking: []
+
+    // A place without a family keeps its title.
+    function caption(index, title) {
+        if (index >= root.ranking.length)
+            return title
+        const family = root.ranking[index]
+        return (family.name ?? "") + "\n(" + (family.score ?? 0) + ")"
+    }
+
+    function processFamilies() {
+        root.ranking = Bridge.getFamiliesSortedByScore()
+        rest.model = root.ranking.slice(3)
+    }
+
+    Component.onCompleted: processFamilies()
+
+    component PodiumPlace: Item {
+        id: place
+
+        property alias caption: captionLabel.text
+        property url block: ""
+        property url medal: ""
+        property real medalInset: 0.1
+
+        Image {
+            id: blockImage
+
+            anchors.fill: parent
+            source: place.block
+            sourceSize.width: 400
+            fillMode: Image.Stretch
+            smooth: true
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: parent.width * place.medalInset
+                source: place.medal
+                sourceSize.width: 400
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
+            }
+        }
+
+        Label {
+            id: captionLabel
+
+            objectName: "placeCaption"
+            anchors.bottom: parent.top
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            font.pointSize: global.fontMedium
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    PagePanel {
+        panelOpacity: 0.75
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                id: podium
+
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 64
+                Layout.preferredWidth: 400
+                Layout.maximumWidth: 400
+                Layout.preferredHeight: 120
+
+                Row {
+                    anchors.fill: parent
+
+                    PodiumPlace {
+                        objectName: "secondPlace"
+                        y: podium.height - height
+                        width: podium.width / 3
+                        height: podium.height * 0.8
+                        caption: root.caption(1, "نفر دوم")
+                        block: "qrc:/resources/Images/secondPlaceBg.png"
+                        medal: "qrc:/resources/Images/secondPlaceMedal.png"
+                    }
+
+                    PodiumPlace {
+                        objectName: "firstPlace"
+                        y: podium.height - height
+                        width: podium.width / 3
+                        height: podium.height
+                        caption: root.caption(0, "نفر اول")
+                        block: "qrc:/resources/Images/firstPlaceBg.png"
+                        medal: "qrc:/resources/Images/firstPlaceMedal.png"
+                        medalInset: 0.12
+                    }
+
+                    PodiumPlace {
+                        objectName: "thirdPlace"
+                        y: podium.height - height
+                        width: podium.width / 3
+                        height: podium.height * 0.7
+                        caption: root.caption(2, "نفر سوم")
+                        block: "qrc:/resources/Images/thirdPlaceBg.png"
+                        medal: "qrc:/resources/Images/thirdPlaceMedal.png"
+                    }
+                }
+            }
+
+            ListView {
+                id: rest
+
+                objectName: "rankList"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 400
+                Layout.maximumWidth: 400
+                Layout.fillHeight: true
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: []
+
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "rankRow_" + (index + 4)
+                    width: ListView.view.width
+                    height: 54
+                    color: "white"
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        spacing: 5
+
+                        Label {
+                            objectName: "rankScore"
+                            text: row.modelData.score ?? 0
+                            textFormat: Text.PlainText
+                            font.pointSize: global.fontMedium
+                            horizontalAlignment: Text.AlignLeft
+                        }
+
+                        Label {
+                            objectName: "rankName"
+                            Layout.fillWidth: true
+                            text: row.modelData.name ?? ""
+                            textFormat: Text.PlainText
+                            font.pointSize: global.fontMedium
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideLeft
+                        }
+
+                        Label {
+                            objectName: "rankNumber"
+                            Layout.preferredWidth: 50
+                            text: row.index + 4
+                            textFormat: Text.PlainText
+                            font.pointSize: global.fontMedium
+                            horizontalAlignment: Text.AlignRight
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1.5
+                        color: "indigo"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,289 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// The family in turn answers one question against a ten-second clock: by one
+// of four options, or, in the speed variant, by the host's right or wrong
+// judgement. The answer is judged once; then the only way on is the back
+// button, which passes the turn.
+Item {
+    id: root
+
+    property string category: ""
+    property string question: ""
+    property string optionA: ""
+    property string optionB: ""
+    property string optionC: ""
+    property string optionD: ""
+    property string rightAnswer: ""
+    property int score: 0
+    property string questionId: ""
+    property int maxSecToAnswer: 10
+    property int elapsedSec: 0
+    // "", then "RightAnswer" or "WrongAnswer".
+    property string userAnswerState: ""
+    // The letter the family clicked; empty for a time-out or a judgement button.
+    property string givenAnswer: ""
+    property bool leaving: false
+    readonly property bool answered: userAnswerState !== ""
+    readonly property alias clock: clock
+
+    // A hand-edited bank may lack keys: show nothing rather than "undefined".
+    function textOf(record, key) {
+        const value = record[key]
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function load() {
+        const record = Bridge.selectedQuestion
+        root.category = textOf(record, "دسته بندی")
+        root.question = textOf(record, "سوال")
+        root.optionA = textOf(record, "A")
+        root.optionB = textOf(record, "B")
+        root.optionC = textOf(record, "C")
+        root.optionD = textOf(record, "D")
+        root.rightAnswer = textOf(record, "گزینه صحیح")
+        const points = Number(record["امتیاز"])
+        root.score = isFinite(points) ? Math.trunc(points) : 0
+        root.questionId = textOf(record, "_id")
+    }
+
+    // The time-out falls on the eleventh tick, when the progress bar, which
+    // trails the clock by a second, has just reached its end.
+    function tick() {
+        if (root.answered)
+            return
+        root.elapsedSec += 1
+        if (root.elapsedSec >= root.maxSecToAnswer + 1) {
+            console.debug("Reached end of time to answer")
+            root.processAnswer("")
+        }
+    }
+
+    // Letters compare without regard to case. An empty answer (the time-out)
+    // is never right, even for a question whose right letter is missing.
+    function processAnswer(answer) {
+        const right = answer !== "" && answer.toLowerCase() === root.rightAnswer.toLowerCase()
+        root.judge(answer, right)
+    }
+
+    function judge(answer, right) {
+        if (root.answered)
+            return
+        clock.stop()
+        root.givenAnswer = answer
+        if (right) {
+            global.playWin()
+            root.userAnswerState = "RightAnswer"
+            Bridge.addScoreToFamily(Bridge.selectedUser, root.score)
+            Bridge.updateGroupList()
+        } else {
+            global.playLose()
+            root.userAnswerState = "WrongAnswer"
+        }
+        Bridge.markQuestionAsAnswered(root.questionId, right, answer)
+    }
+
+    function optionState(letter) {
+        if (!root.answered)
+            return ""
+        if (letter.toLowerCase() === root.rightAnswer.toLowerCase())
+            return "CorrectAnswer"
+        if (letter === root.givenAnswer)
+            return "WrongAnswer"
+        return "NotAnswered"
+    }
+
+    // The page stays on screen while it fades out: a second click must not
+    // pass the turn twice.
+    function goBack() {
+        if (root.leaving)
+            return
+        root.leaving = true
+        global.playClick()
+        Bridge.nextFamilyInLine()
+        global.currentPage = "SelectCategory"
+    }
+
+    Component.onCompleted: {
+        load()
+        global.switchUserLock = true
+    }
+    Component.onDestruction: global.switchUserLock = false
+
+    Timer {
+        id: clock
+
+        objectName: "questionClock"
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: root.tick()
+    }
+
+    PagePanel {
+        id: panel
+
+        panelOpacity: 0.75
+        panelColor: root.userAnswerState === "RightAnswer" ? "#008000"
+                  : root.userAnswerState === "WrongAnswer" ? "#FF4433" : "white"
+
+        Item {
+            id: area
+
+            anchors.fill: parent
+
+            ColumnLayout {
+                id: content
+
+                // The banner gives way when the window is too low for everything.
+                readonly property real others: heading.implicitHeight + heading.Layout.topMargin
+                                               + questionText.implicitHeight + answers.implicitHeight
+                                               + progress.implicitHeight + 4 * spacing
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(400, parent.width)
+                spacing: 12
+
+                Label {
+                    id: heading
+
+                    objectName: "categoryHeading"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    text: root.category
+                    textFormat: Text.PlainText
+                    color: root.answered ? "white" : "black"
+                    font.pointSize: global.fontLarge
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+
+                Image {
+                    Layout.preferredWidth: content.width
+                    Layout.preferredHeight: Math.max(0, Math.min(content.width * 0.55, area.height - content.others))
+                    source: global.brURL + "/resources/images/QuestionBanner.png"
+                    sourceSize.width: 800
+                    fillMode: Image.PreserveAspectFit
+                }
+
+                Label {
+                    id: questionText
+
+                    objectName: "questionText"
+                    Layout.fillWidth: true
+                    text: root.question
+                    textFormat: Text.PlainText
+                    color: root.answered ? "white" : "black"
+                    font.pointSize: global.fontMedium
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                }
+
+                ColumnLayout {
+                    id: answers
+
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Repeater {
+                        model: global.speedMode ? [] : [
+                            { "letter": "A", "color": "#3779FF" },
+                            { "letter": "B", "color": "#12D18E" },
+                            { "letter": "C", "color": "#FF981F" },
+                            { "letter": "D", "color": "#F75555" }
+                        ]
+
+                        delegate: TrivionQuestionOption {
+                            required property var modelData
+
+                            objectName: "option" + modelData.letter
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 64
+                            title: ({ "A": root.optionA, "B": root.optionB,
+                                      "C": root.optionC, "D": root.optionD })[modelData.letter]
+                            answerColor: modelData.color
+                            state: root.optionState(modelData.letter)
+                            onClicked: root.processAnswer(modelData.letter)
+                        }
+                    }
+
+                    TrivionQuestionOption {
+                        objectName: "judgeRight"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 64
+                        visible: global.speedMode
+                        title: "پاسخ صحیح"
+                        answerColor: "#12D18E"
+                        state: "CorrectAnswer"
+                        onClicked: root.judge(root.rightAnswer, true)
+                    }
+
+                    TrivionQuestionOption {
+                        objectName: "judgeWrong"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 64
+                        visible: global.speedMode
+                        title: "پاسخ غلط"
+                        answerColor: "#F75555"
+                        state: "WrongAnswer"
+                        onClicked: root.judge("", false)
+                    }
+                }
+
+                ProgressBar {
+                    id: progress
+
+                    objectName: "timeProgress"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: Math.min(root.elapsedSec / root.maxSecToAnswer, 1)
+
+                    Behavior on value {
+                        NumberAnimation { duration: 1000; easing.type: Easing.Linear }
+                    }
+                }
+            }
+        }
+    }
+
+    // Once the answer is judged nothing on the page but the back button reacts.
+    MouseArea {
+        objectName: "answerLock"
+        anchors.fill: parent
+        visible: root.answered
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Rectangle {
+        objectName: "backButton"
+        x: 36
+        y: 12
+        width: 160
+        height: 48
+        radius: 12
+        color: "white"
+        visible: root.answered
+
+        Label {
+            objectName: "backLabel"
+            anchors.fill: parent
+            anchors.margins: 4
+            text: "بازگشت به دسته\u200Cبندی"
+            color: "black"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.goBack()
+        }
+    }
+}

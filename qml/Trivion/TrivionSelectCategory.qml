@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// The family in turn picks the category of its next question. Each tile shows
+// how many questions its category still holds.
+Item {
+    id: root
+
+    // The titles are the category values of the question bank, letter for letter.
+    readonly property var categories: [
+        { "title": "بهره وری در کار و صنعت", "picture": "bahrevary.png" },
+        { "title": "علم، طبیعت و دانش عمومی", "picture": "elm.png" },
+        { "title": "هنری و ورزشی", "picture": "honary.png" },
+        { "title": "ایران شناسی و هویت ملی", "picture": "iranShenasy.png" },
+        { "title": "کتاب شناسی و فرهنگ مطالعه", "picture": "ketabshenasy.png" },
+        { "title": "خانواده، تربیت و سبک زندگی فرهنگی", "picture": "khanevadeh.png" },
+        { "title": "مذهبی، اخلاقی و احکام روزمره", "picture": "mazhaby.png" },
+        { "title": "تاریخ ایران و جهان", "picture": "tarykh.png" }
+    ]
+
+    // The drawn question stays in the bank until the question screen reports
+    // the answer.
+    function chooseCategory(title) {
+        global.playClick()
+        const question = Bridge.pickAQuestion(title)
+        if (JSON.stringify(question) === "{}") {
+            global.toast("سوالات این دسته بندی به اتمام رسیده است", "error")
+            return
+        }
+        Bridge.selectedQuestion = question
+        global.currentPage = "Question"
+    }
+
+    PagePanel {
+        panelOpacity: 0.75
+
+        ColumnLayout {
+            id: column
+
+            readonly property real tileHeight: Math.max(0, height / 4 - 36)
+
+            anchors.fill: parent
+            spacing: 12
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                text: "یک دسته بندی انتخاب کنید:"
+                font.pointSize: global.fontLarge
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            GridLayout {
+                Layout.alignment: Qt.AlignHCenter
+                columns: 2
+                rowSpacing: 12
+                columnSpacing: 12
+
+                Repeater {
+                    model: root.categories
+
+                    delegate: TrivionSelectCategoryImage {
+                        required property var modelData
+                        required property int index
+
+                        objectName: "categoryTile_" + index
+                        Layout.preferredHeight: column.tileHeight
+                        Layout.preferredWidth: column.tileHeight * 1.5
+                        title: modelData.title
+                        picture: global.brURL + "/resources/images/" + modelData.picture
+                        onClicked: root.chooseCategory(title)
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

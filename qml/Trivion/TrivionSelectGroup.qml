@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// Every group with its families and a button that starts a game for it. The
+// quiz and the pantomime game list their groups alike; only the page that
+// opens next differs.
+Item {
+    id: root
+
+    property string nextPage: "SelectCategory"
+
+    // Choosing the group is what starts the game: the score bar in the header
+    // follows the change and gives the turn to the group's first family.
+    function start(groupId) {
+        global.playClick()
+        Bridge.selectedGroup = groupId
+        global.currentPage = root.nextPage
+    }
+
+    function processModel() {
+        groupList.model = []
+        groupList.model = Bridge.groups
+    }
+
+    Component.onCompleted: processModel()
+
+    PagePanel {
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Label {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    text: "خانواده ها"
+                    font.pointSize: global.fontMedium
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                Label {
+                    Layout.preferredWidth: column.width / 3
+                    Layout.preferredHeight: 48
+                    text: "نام گروه"
+                    font.pointSize: global.fontMedium
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    rightPadding: 12
+                }
+            }
+
+            ListView {
+                id: groupList
+
+                objectName: "groupList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 5
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: []
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property var modelData
+                    readonly property string groupId: String(modelData._id ?? "")
+
+                    function updateMembersList() {
+                        strip.model = Bridge.getGroupMember(row.groupId)
+                    }
+
+                    objectName: "groupRow_" + groupId
+                    x: 5
+                    width: ListView.view.width - 10
+                    height: 64
+                    radius: 12
+                    color: "#f5f5f5"
+
+                    Component.onCompleted: updateMembersList()
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 0
+
+                        Rectangle {
+                            objectName: "startButton_" + row.groupId
+                            Layout.preferredWidth: 120
+                            Layout.preferredHeight: 48
+                            Layout.margins: 6
+                            radius: 12
+                            color: "indigo"
+
+                            Label {
+                                anchors.centerIn: parent
+                                text: "شروع چالش"
+                                color: "white"
+                                font.pointSize: global.fontMedium
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.start(row.groupId)
+                            }
+                        }
+
+                        FamilyStrip {
+                            id: strip
+
+                            objectName: "memberStrip_" + row.groupId
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 64
+                            model: []
+                        }
+
+                        Label {
+                            objectName: "groupName_" + row.groupId
+                            Layout.preferredWidth: column.width / 3
+                            Layout.preferredHeight: 48
+                            text: row.modelData.name ?? ""
+                            textFormat: Text.PlainText
+                            font.pointSize: global.fontMedium
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            rightPadding: 12
+                            elide: Text.ElideLeft
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
