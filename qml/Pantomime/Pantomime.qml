@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+import "qrc:/qml/Home/"
+
+// The host awards the family in turn any number of points after it has acted
+// something out. The turn is passed by hand in the header's score bar; this
+// screen only follows it.
+Item {
+    id: root
+
+    // The name of the family in turn as last read from the bridge.
+    property string familyName: ""
+    readonly property alias points: pointsBox.value
+
+    // The turn may be empty (a group without members) or name a family that
+    // has since been deleted; neither may receive points.
+    function familyInTurn() {
+        if (Bridge.selectedUser === "")
+            return null
+        const family = Bridge.getFamily(Bridge.selectedUser)
+        return JSON.stringify(family) === "{}" ? null : family
+    }
+
+    function processSelectedUser() {
+        // Leaving the game clears the turn while this screen fades out: keep the name.
+        if (Bridge.selectedUser === "")
+            return
+        const family = root.familyInTurn()
+        root.familyName = family ? String(family.name ?? "") : ""
+    }
+
+    function submit() {
+        if (!root.familyInTurn()) {
+            global.toast("هیچ خانواده‌ای در نوبت نیست", "error")
+            return
+        }
+        const points = root.points
+        global.playWin()
+        Bridge.addScoreToFamily(Bridge.selectedUser, points)
+        Bridge.updateGroupList()
+        global.toast("\"" + points + "\" امتیاز با موفقیت به خانواده \"" + root.familyName + "\" تعلق گرفت",
+                     "success")
+    }
+
+    Component.onCompleted: processSelectedUser()
+
+    Connections {
+        target: Bridge
+
+        function onSelectedUserChanged() {
+            root.processSelectedUser()
+        }
+    }
+
+    PagePanel {
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Image {
+                objectName: "pantomimePicture"
+                Layout.preferredWidth: 400
+                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignVCenter
+                source: global.brURL + "/resources/images/Pantomime.png"
+                sourceSize.width: 400
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+            }
+
+            ColumnLayout {
+                id: controls
+
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 12
+
+                Label {
+                    Layout.fillWidth: true
+                    text: "اجرای نمایشی"
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pointSize: global.fontXLarge
+                    font.weight: Font.DemiBold
+                }
+
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.maximumWidth: controls.width
+                    spacing: 8
+
+                    Label {
+                        objectName: "familyInTurnName"
+                        Layout.fillWidth: true
+                        text: root.familyName
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideLeft
+                        color: "indigo"
+                        font.pointSize: global.fontLarge
+                        font.weight: Font.DemiBold
+                    }
+
+                    Label {
+                        text: "اعطای امتیاز به خانواده:"
+                        font.pointSize: global.fontLarge
+                    }
+                }
+
+                SpinBox {
+                    id: pointsBox
+
+                    objectName: "pointsBox"
+                    Layout.preferredWidth: 300
+                    Layout.alignment: Qt.AlignHCenter
+                    from: 0
+                    to: 1000
+                    stepSize: 1
+                    value: 10
+                    editable: false
+                    font.pointSize: global.fontLarge
+                }
+
+                HomeButton {
+                    objectName: "submitPoints"
+                    Layout.preferredWidth: 300
+                    Layout.preferredHeight: 64
+                    Layout.alignment: Qt.AlignHCenter
+                    title: "ثبت"
+                    onClicked: root.submit()
+
+                    Icon {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        materialIcon: "mdi-medal"
+                        materialIconColor: "white"
+                    }
+                }
+            }
+        }
+    }
+}
