@@ -40,11 +40,9 @@ add_executable(trivion_soundsynth
     tools/soundsynth/wavwriter.h tools/soundsynth/wavwriter.cpp
 )
 set_target_properties(trivion_svgrender trivion_soundsynth PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${TRIVION_TOOLS_DIR})
+    RUNTIME_OUTPUT_DIRECTORY ${TRIVION_TOOLS_DIR}
+    AUTOMOC OFF)
 
-# A drawing that is not there yet still gets its rule, so the build stops with
-# the renderer naming the missing file; the glob re-runs CMake once it appears.
-file(GLOB trivion_art_sources CONFIGURE_DEPENDS ${TRIVION_ART_DIR}/*.svg)
 set(trivion_generated_assets)
 
 # trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico])
@@ -59,18 +57,16 @@ function(trivion_render drawing output)
     if(arg_FORMAT)
         list(APPEND options --format ${arg_FORMAT})
     endif()
-    set(depends trivion_svgrender)
-    if(source IN_LIST trivion_art_sources)
-        list(APPEND depends ${source})
-    else()
-        message(WARNING "resources/art/${drawing}.svg is missing: building the pictures will fail")
+    # A missing drawing stops the build, which names the file it lacks.
+    if(NOT EXISTS ${source})
+        message(WARNING "resources/art/${drawing}.svg is missing: the build will fail")
     endif()
     get_filename_component(output_dir ${output} DIRECTORY)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             $<TARGET_FILE:trivion_svgrender> ${options} ${source} ${output}
-        DEPENDS ${depends}
+        DEPENDS trivion_svgrender ${source}
         COMMENT "Rendering ${drawing}.svg"
         VERBATIM)
     set(trivion_generated_assets ${trivion_generated_assets} ${output} PARENT_SCOPE)
