@@ -62,7 +62,10 @@ bool JsonArrayStore::save(const QJsonArray &array, const QString &fileName)
         return false;
     }
     const qint64 written = file.write(data);
-    if (written == -1 || !file.commit()) {
+    // The bytes sit in QFileDevice's buffer until flushed; Qt 6.4's commit()
+    // ignores a failed flush and would rename a short file over the old one
+    // when the disk is full, so the flush is checked here first.
+    if (written != data.size() || !file.flush() || !file.commit()) {
         qWarning() << "Failed to write JSON data:" << file.errorString();
         return false;
     }
