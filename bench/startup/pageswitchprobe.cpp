@@ -46,8 +46,12 @@ void PageSwitchProbe::measureNext()
     if (m_step == total) {
         QTextStream out(stdout);
         out << "page-switch medians over " << m_rounds << " loads (ms):\n";
-        for (qsizetype i = 0; i < m_pages.size(); ++i)
-            out << "  " << m_pages[i] << ' ' << QString::number(median(m_millis[i]), 'f', 2) << '\n';
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            // A page that never became ready has no times.
+            out << "  " << m_pages[i] << ' '
+                << (m_millis[i].isEmpty() ? QStringLiteral("not-loaded") : QString::number(median(m_millis[i]), 'f', 2))
+                << '\n';
+        }
         emit finished();
         return;
     }

@@ -1,9 +1,9 @@
-// bench_startup game|bare [pages]
+// bench_startup game|bare [pages [rounds]]
 //
 // Starts like the game does, up to the first frame, and prints the time from
 // main() to that frame and the peak memory until then. "bare" loads an empty
 // window with the same imports, style and fonts instead of the game; "pages"
-// goes on to time every page switch.
+// goes on to time every page switch, loading each page `rounds` times (10).
 
 #include "applicationbridge.h"
 #include "fontsetup.h"
@@ -44,7 +44,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const bool bare = arguments.contains(QStringLiteral("bare"));
-    const bool pages = arguments.contains(QStringLiteral("pages"));
+    const qsizetype pagesAt = arguments.indexOf(QStringLiteral("pages"));
+    const bool pages = pagesAt > 0;
+    bool roundsGiven = false;
+    const int roundsArgument = arguments.value(pagesAt + 1).toInt(&roundsGiven);
+    const int rounds = pages && roundsGiven && roundsArgument > 0 ? roundsArgument : 10;
 
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.games"));
@@ -74,7 +78,7 @@ int main(int argc, char *argv[])
                     QCoreApplication::quit();
                     return;
                 }
-                probe = new PageSwitchProbe(window, &bridge, 10);
+                probe = new PageSwitchProbe(window, &bridge, rounds);
                 QObject::connect(probe, &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
                 probe->start();
             },

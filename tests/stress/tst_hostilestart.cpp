@@ -1,0 +1,153 @@
+// The game starts, headless, whatever its data files hold: the start-up probe
+// (the game's own start-up path) is copied into a folder of its own with a
+// hostile data/ beside it, loads every page once over that data and quits. It
+// must neither crash nor hang, must read what could be read, and must leave
+// every file as it found it.
+//
+// TRIVION_HUGE_FILES=1 adds 100 MB files (slow, so not in CI).
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+class tst_HostileStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsAndShowsEveryPage_data();
+    void startsAndShowsEveryPage();
+
+private:
+    QTemporaryDir m_appDir;
+    QString m_probe;
+};
+
+static const QStringList dataFiles = {"families.json", "groups.json", "questions.json", "answers.json"};
+
+void tst_HostileStart::initTestCase()
+{
+    // The probe reads data/ beside its own executable, so it needs a copy of
+    // its own; the pictures and sounds are shared.
+    m_probe = m_appDir.filePath("bench_startup");
+    QVERIFY(QFile::copy(QStringLiteral(STARTUP_PROBE), m_probe));
+    const QString resources = QFileInfo(QStringLiteral(STARTUP_PROBE)).dir().filePath("resources");
+    if (QFileInfo::exists(resources))
+        QFile::link(resources, m_appDir.filePath("resources"));
+}
+
+void tst_HostileStart::startsAndShowsEveryPage_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    // Elements read from each file, or -1 when it must be refused.
+    QTest::addColumn<int>("elements");
+
+    QByteArray garbage(4096, Qt::Uninitialized);
+    QRandomGenerator random(11);
+    for (char &byte : garbage)
+        byte = char(random.bounded(256));
+
+    // Families, groups and questions alike: the same records in every file, so
+    // that each screen meets every wrong type in what it reads.
+    const QByteArray wrongTypes = R"([
+        {"_id": 1, "name": 5, "score": "7", "group": null, "color": [1], "دسته بندی": 3, "سوال": {}, "A": []},
+        {"_id": "w", "name": {"a": 1}, "score": [], "group": {"x": 2}, "color": null, "امتیاز": "ده"},
+        {"_id": "g", "name": null, "score": 1e300, "group": "g", "color": "not a colour", "گزینه صحیح": 4},
+        {"_id": "h", "name": "<b>bold</b> <img src='file:///nonexistent.png'>", "score": -2147483648, "group": "g"},
+        {"_id": null}, null, 3, "x", [], true, {}])";
+    const QByteArray duplicates = R"([{"_id": "g", "name": "one", "score": 1, "group": "g", "color": "#ff0000"},
+        {"_id": "g", "name": "two", "score": 2, "group": "g", "color": "#00ff00"}])";
+    const QByteArray incomplete = R"([{"_id": "g"}, {"group": "g"}, {"_id": "q", "دسته بندی": "تاریخ"}])";
+
+    QTest::newRow("missing") << QByteArray() << -1;
+    QTest::newRow("empty") << QByteArray("") << -1;
+    QTest::newRow("white space") << QByteArray(" \r\n\t \n") << -1;
+    QTest::newRow("garbage bytes") << garbage << -1;
+    QTest::newRow("invalid UTF-8") << QByteArray("[{\"_id\": \"1\", \"name\": \"\xC3\x28\xFF\"}]") << -1;
+    QTest::newRow("top-level object") << QByteArray(R"({"_id": "g", "name": "x"})") << -1;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + duplicates << 2;
+    QTest::newRow("windows line ends") << QByteArray(duplicates).replace("\n", "\r\n") << 2;
+    QTest::newRow("nested 100000 deep") << QByteArray(100000, '[') + QByteArray(100000, ']') << -1;
+    QTest::newRow("wrong types") << wrongTypes << 11;
+    QTest::newRow("duplicate ids") << duplicates << 2;
+    QTest::newRow("records missing keys") << incomplete << 3;
+    if (qEnvironmentVariableIntValue("TRIVION_HUGE_FILES")) {
+        QByteArray huge = "[";
+        const QByteArray record = R"({"_id": "g%1", "name": "خانواده", "score": %1, "group": "g0", "color": "#123456", "دسته بندی": "تاریخ", "سوال": "%2", "A": "1", "B": "2", "C": "3", "D": "4", "گزینه صحیح": "A", "امتیاز": 10},)";
+        const QByteArray text(300, 'x');
+        int count = 0;
+        for (; huge.size() < 100'000'000; ++count)
+            huge += QByteArray(record).replace("%1", QByteArray::number(count)).replace("%2", text);
+        huge.chop(1);
+        huge += "]";
+        QTest::newRow("100 MB array") << huge << count;
+    }
+}
+
+void tst_HostileStart::startsAndShowsEveryPage()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, elements);
+
+    QDir data(m_appDir.filePath("data"));
+    data.removeRecursively();
+    if (!contents.isNull()) {
+        QVERIFY(data.mkpath("."));
+        for (const QString &name : dataFiles) {
+            QFile file(data.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contents), contents.size());
+        }
+    }
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(environment);
+    probe.start(m_probe, {"game", "pages", "1"});
+    // Generous: a 100 MB file takes a while to parse on a busy machine.
+    const bool finished = probe.waitForFinished(300000);
+    if (!finished)
+        probe.kill();
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    const QString log = QString::fromUtf8(probe.readAllStandardError());
+    QVERIFY2(finished, "the game hung");
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(log.right(3000)));
+    QVERIFY2(output.contains("first-frame-ms"), qPrintable(output));
+    // Every page was built over the data.
+    QVERIFY2(output.contains("page-switch medians") && !output.contains("not-loaded"), qPrintable(output + log));
+
+    for (const QString &name : dataFiles) {
+        const QString read = QStringLiteral("Successfully read JSON array  \"%1\"  with %2 elements").arg(name).arg(elements);
+        QVERIFY2(elements < 0 ? !log.contains(QStringLiteral("\"%1\"  with").arg(name)) : log.contains(read),
+                 qPrintable(name + ": " + log.left(2000)));
+    }
+    // The screens complain about records they cannot use (that is fine), but
+    // nothing may be fetched from a path found in the data.
+    QVERIFY2(!log.contains("nonexistent.png"), qPrintable(log));
+    const QStringList warnings = log.split('\n').filter(QRegularExpression("qrc:/qml/.*(Error|Unable|Cannot|undefined|null)"));
+    if (!warnings.isEmpty())
+        qInfo().noquote() << warnings.size() << "warnings from the documents, first:" << warnings.first();
+
+    // Starting and looking at the pages writes nothing.
+    for (const QString &name : dataFiles) {
+        QFile file(data.filePath(name));
+        if (contents.isNull()) {
+            QVERIFY(!file.exists());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == contents, qPrintable(name));
+        }
+    }
+    if (!contents.isNull())
+        QCOMPARE(data.entryList(QDir::Files).size(), dataFiles.size());
+}
+
+QTEST_GUILESS_MAIN(tst_HostileStart)
+#include "tst_hostilestart.moc"
