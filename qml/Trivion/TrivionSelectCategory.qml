@@ -39,7 +39,9 @@ Item {
         ColumnLayout {
             id: column
 
-            readonly property real tileHeight: Math.max(0, height / 4 - 36)
+            // Taken from the area the column fills rather than from the column
+            // itself: a layout does not re-read sizes bound to its own size.
+            readonly property real tileHeight: Math.max(0, parent.height / 4 - 36)
 
             anchors.fill: parent
             spacing: 12

@@ -39,6 +39,9 @@ Item {
         text: root.title + "(" + root.count + ")"
         textFormat: Text.PlainText
         color: "white"
+        // Keeps the name readable where it crosses the bright top of a picture.
+        style: Text.Outline
+        styleColor: "#80000000"
         font.pointSize: global.fontLarge
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

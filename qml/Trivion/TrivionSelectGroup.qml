@@ -33,13 +33,16 @@ Item {
             anchors.fill: parent
             spacing: 0
 
-            RowLayout {
+            // Plain anchors: a layout does not re-read a preferred width bound
+            // to the size of the layout around it.
+            Item {
                 Layout.fillWidth: true
-                spacing: 0
+                Layout.preferredHeight: 48
 
                 Label {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
+                    anchors.left: parent.left
+                    anchors.right: groupHeader.left
+                    height: parent.height
                     text: "خانواده ها"
                     font.pointSize: global.fontMedium
                     horizontalAlignment: Text.AlignRight
@@ -47,8 +50,12 @@ Item {
                 }
 
                 Label {
-                    Layout.preferredWidth: column.width / 3
-                    Layout.preferredHeight: 48
+                    id: groupHeader
+
+                    objectName: "groupHeader"
+                    anchors.right: parent.right
+                    width: column.width / 3
+                    height: parent.height
                     text: "نام گروه"
                     font.pointSize: global.fontMedium
                     horizontalAlignment: Text.AlignRight
@@ -87,53 +94,57 @@ Item {
 
                     Component.onCompleted: updateMembersList()
 
-                    RowLayout {
-                        anchors.fill: parent
-                        spacing: 0
+                    Rectangle {
+                        id: startButton
 
-                        Rectangle {
-                            objectName: "startButton_" + row.groupId
-                            Layout.preferredWidth: 120
-                            Layout.preferredHeight: 48
-                            Layout.margins: 6
-                            radius: 12
-                            color: "indigo"
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: "شروع چالش"
-                                color: "white"
-                                font.pointSize: global.fontMedium
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: root.start(row.groupId)
-                            }
-                        }
-
-                        FamilyStrip {
-                            id: strip
-
-                            objectName: "memberStrip_" + row.groupId
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 64
-                            model: []
-                        }
+                        objectName: "startButton_" + row.groupId
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 120
+                        height: 48
+                        radius: 12
+                        color: "indigo"
 
                         Label {
-                            objectName: "groupName_" + row.groupId
-                            Layout.preferredWidth: column.width / 3
-                            Layout.preferredHeight: 48
-                            text: row.modelData.name ?? ""
-                            textFormat: Text.PlainText
+                            anchors.centerIn: parent
+                            text: "شروع چالش"
+                            color: "white"
                             font.pointSize: global.fontMedium
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                            rightPadding: 12
-                            elide: Text.ElideLeft
                         }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.start(row.groupId)
+                        }
+                    }
+
+                    FamilyStrip {
+                        id: strip
+
+                        objectName: "memberStrip_" + row.groupId
+                        anchors.left: startButton.right
+                        anchors.leftMargin: 6
+                        anchors.right: groupName.left
+                        height: 64
+                        model: []
+                    }
+
+                    Label {
+                        id: groupName
+
+                        objectName: "groupName_" + row.groupId
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: column.width / 3
+                        height: 48
+                        text: row.modelData.name ?? ""
+                        textFormat: Text.PlainText
+                        font.pointSize: global.fontMedium
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        rightPadding: 12
+                        elide: Text.ElideLeft
                     }
                 }
             }

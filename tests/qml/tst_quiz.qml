@@ -126,6 +126,12 @@ GameTestCase {
         verify(find("groupRow_g1").y < find("groupRow_g-solo").y)
         verify(find("groupRow_g-solo").y < find("groupRow_g-empty").y)
         compare(find("groupRow_g1").height, 64)
+        // The group names stand in the right third, under their heading.
+        const header = find("groupHeader")
+        verify(header.width > 0)
+        compare(find("groupName_g1").width, header.width)
+        compare(header.mapToItem(null, header.width, 0).x,
+                find("groupName_g1").mapToItem(null, header.width, 0).x + 5)
     }
 
     function test_startingAGroupGivesTheTurnToItsFirstFamily() {
@@ -428,6 +434,20 @@ GameTestCase {
         const record = answerRecord()
         compare(record.userWasRight, false, "a time-out is never right")
         compare(Bridge.getFamilyScore("f1"), 0)
+    }
+
+    // A long question on the smallest window: the banner gives way so that
+    // the clock still shows inside the panel.
+    function test_longQuestionFitsTheSmallestWindow() {
+        const questions = [makeQuestion("long", 0, "A", 1)]
+        questions[0]["سوال"] = "پرسشی بسیار بلند ".repeat(30)
+        openQuestion({ "questions": questions })
+        game.width = game.minimumWidth
+        game.height = game.minimumHeight
+        const progress = find("timeProgress")
+        tryVerify(() => progress.mapToItem(null, 0, progress.height).y <= game.height - 24, 2000,
+                  "the progress bar is pushed out of the panel")
+        verify(find("optionD").mapToItem(null, 0, 64).y <= progress.mapToItem(null, 0, 0).y)
     }
 
     function test_markupIsShownLiterally() {
