@@ -40,6 +40,7 @@ endforeach()
 # made while configuring, since the QML module copies its sources at that time.
 set(TRIVION_ICON_TABLE ${CMAKE_BINARY_DIR}/generated/Icon.js)
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 execute_process(
     COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make-icon-table.mjs ${TRIVION_ICON_MAP} ${TRIVION_ICON_TABLE}
     RESULT_VARIABLE icon_table_result

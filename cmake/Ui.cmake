@@ -32,7 +32,10 @@ function(trivion_add_ui target)
         NO_PLUGIN
         OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qmlmodules/${target}
         QML_FILES ${qml_files} ${TRIVION_ICON_TABLE}
-        RESOURCES ${notes} ${TRIVION_FONT_FILES} ${TRIVION_EMBEDDED_PICTURES})
+        RESOURCES ${notes} ${TRIVION_FONT_FILES})
+    # The pictures are made while building, so they stay out of the QML module,
+    # which copies its files for its tooling while configuring.
+    qt_add_resources(${target} ${target}_pictures PREFIX / FILES ${TRIVION_EMBEDDED_PICTURES})
     target_link_libraries(${target} PRIVATE
         Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Multimedia)
     if(TARGET trivion_assets)
