@@ -61,6 +61,7 @@ Item {
 
             Image {
                 objectName: "pantomimePicture"
+                Layout.leftMargin: 24
                 Layout.preferredWidth: 400
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignVCenter
@@ -87,12 +88,11 @@ Item {
 
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.maximumWidth: controls.width
                     spacing: 8
 
                     Label {
                         objectName: "familyInTurnName"
-                        Layout.fillWidth: true
+                        Layout.maximumWidth: controls.width - caption.implicitWidth - 8
                         text: root.familyName
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignRight
@@ -103,6 +103,8 @@ Item {
                     }
 
                     Label {
+                        id: caption
+
                         text: "اعطای امتیاز به خانواده:"
                         font.pointSize: global.fontLarge
                     }

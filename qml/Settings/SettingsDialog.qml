@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The frame every settings dialog shares: a right-aligned title, the dialog's
+// own content, and at the foot "لغو" and "ثبت" aligned to the right. Submitting
+// is refused with an error toast while the content is not complete.
+Dialog {
+    id: root
+
+    // False while required input is missing.
+    property bool complete: true
+    // Dialogs that only offer a list and take effect on a click have no submit button.
+    property bool submittable: true
+    default property alias content: body.data
+
+    // Emitted on a complete submission, while the fields still hold the input:
+    // the dialog resets itself as it closes.
+    signal submitted
+
+    function submit() {
+        global.playClick()
+        if (!root.complete) {
+            global.toast("اطلاعات لازم وارد نشده است", "error")
+            return
+        }
+        root.submitted()
+        root.accept()
+    }
+
+    anchors.centerIn: Overlay.overlay
+    width: 400
+    modal: true
+    focus: true
+
+    header: Label {
+        objectName: root.objectName + "_title"
+        text: root.title
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideLeft
+        padding: 24
+        bottomPadding: 0
+        font.pointSize: global.fontMedium
+        font.weight: Font.DemiBold
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        ColumnLayout {
+            id: body
+
+            Layout.fillWidth: true
+            spacing: 8
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 12
+            spacing: 0
+
+            ToolButton {
+                objectName: root.objectName + "_cancel"
+                text: root.submittable ? "لغو" : "بستن"
+                onClicked: {
+                    global.playClick()
+                    root.reject()
+                }
+            }
+
+            ToolButton {
+                objectName: root.objectName + "_submit"
+                visible: root.submittable
+                text: "ثبت"
+                highlighted: true
+                onClicked: root.submit()
+            }
+        }
+    }
+}

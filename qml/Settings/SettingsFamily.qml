@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// Every family with its colour and score; a row opens it for editing, its
+// trash button asks to delete it, the header button adds a new one.
+Item {
+    id: root
+
+    function processModel() {
+        familyList.model = []
+        familyList.model = Bridge.familyList
+    }
+
+    function addFamily() {
+        global.playClick()
+        familyDialog.open()
+    }
+
+    function submitFamily() {
+        const family = familyDialog.record()
+        if (familyDialog._id !== "") {
+            Bridge.editFamily(family)
+            global.toast("خانواده \"" + family.name + "\" با موفقیت ویرایش شد", "success")
+        } else {
+            Bridge.addNewFamily(family)
+            global.toast("خانواده با موفقیت افزوده شد", "success")
+        }
+        root.processModel()
+    }
+
+    function removeFamily() {
+        Bridge.removeFamily(removeDialog._id)
+        global.toast("خانواده با موفقیت حذف شد", "success")
+        root.processModel()
+    }
+
+    Component.onCompleted: processModel()
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        spacing: 0
+
+        // A positioner, not a layout: a layout does not re-read preferred
+        // widths bound to the size of the layout around it.
+        Row {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+
+            Label {
+                width: column.width / 3
+                height: 48
+                text: "امتیاز"
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+
+                IconButton {
+                    objectName: "addFamilyButton"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    materialIcon: "mdi-account-plus"
+                    materialIconColor: "black"
+                    onClicked: root.addFamily()
+                }
+            }
+
+            Label {
+                width: column.width / 3
+                height: 48
+                text: "رنگ"
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Label {
+                width: column.width / 3
+                height: 48
+                text: "نام خانواده"
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                rightPadding: 12
+            }
+        }
+
+        ListView {
+            id: familyList
+
+            objectName: "familyList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 5
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: []
+
+            delegate: Rectangle {
+                id: row
+
+                required property var modelData
+                readonly property string familyId: String(modelData._id ?? "")
+
+                objectName: "familyRow_" + familyId
+                x: 5
+                width: ListView.view.width - 10
+                height: 48
+                radius: 12
+                color: "#f5f5f5"
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        global.playClick()
+                        familyDialog.edit(row.modelData)
+                    }
+                }
+
+                // Columns line up with the header: each a third of the page,
+                // the row's inset taken from the outer two.
+                Row {
+                    anchors.fill: parent
+
+                    Label {
+                        objectName: "familyScore_" + row.familyId
+                        width: column.width / 3 - row.x
+                        height: parent.height
+                        text: row.modelData.score ?? 0
+                        textFormat: Text.PlainText
+                        font.pointSize: global.fontMedium
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+
+                        IconButton {
+                            objectName: "familyDelete_" + row.familyId
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            materialIcon: "mdi-trash-can"
+                            materialIconColor: "red"
+                            onClicked: {
+                                global.playClick()
+                                removeDialog.ask(row.familyId, String(row.modelData.name ?? ""))
+                            }
+                        }
+                    }
+
+                    Item {
+                        width: column.width / 3
+                        height: parent.height
+
+                        Rectangle {
+                            objectName: "familyColor_" + row.familyId
+                            anchors.right: parent.right
+                            width: 48
+                            height: 48
+                            radius: 24
+                            color: row.modelData.color ?? "grey"
+                        }
+                    }
+
+                    Label {
+                        objectName: "familyName_" + row.familyId
+                        width: column.width / 3 - row.x
+                        height: parent.height
+                        text: row.modelData.name ?? ""
+                        textFormat: Text.PlainText
+                        font.pointSize: global.fontMedium
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        rightPadding: 12
+                        elide: Text.ElideLeft
+                    }
+                }
+            }
+        }
+    }
+
+    SettingsFamilyAddDialog {
+        id: familyDialog
+
+        objectName: "familyDialog"
+        onSubmitted: root.submitFamily()
+    }
+
+    SettingsFamilyRemoveDialog {
+        id: removeDialog
+
+        objectName: "familyRemoveDialog"
+        onSubmitted: root.removeFamily()
+    }
+}

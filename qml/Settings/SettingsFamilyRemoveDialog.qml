@@ -1,0 +1,6 @@
+// Asks before a family is deleted.
+SettingsRemoveDialog {
+    id: root
+
+    title: "حذف خانواده"
+}

@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "qrc:/qml/General/"
+
+// Every group with its member families. Groups are added, renamed and deleted
+// through dialogs; the add tile at the end of a row puts families in or out.
+Item {
+    id: root
+
+    // Every group row re-reads its members: membership changes emit no bridge signal.
+    signal updateMembers
+
+    function processModel() {
+        groupList.model = []
+        groupList.model = Bridge.groups
+    }
+
+    function addGroup() {
+        global.playClick()
+        groupDialog.open()
+    }
+
+    function submitGroup() {
+        const groupName = groupDialog.name
+        if (groupDialog._id !== "") {
+            Bridge.editGroup({ "_id": groupDialog._id, "name": groupName })
+            global.toast("گروه \"" + groupName + "\" با موفقیت ویرایش شد", "success")
+        } else {
+            Bridge.addNewGroup({ "name": groupName })
+            global.toast("گروه با موفقیت افزوده شد", "success")
+        }
+        root.processModel()
+    }
+
+    function removeGroup() {
+        Bridge.removeGroup(removeDialog._id)
+        global.toast("گروه با موفقیت حذف شد", "success")
+        root.processModel()
+    }
+
+    Component.onCompleted: processModel()
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        spacing: 0
+
+        // Plain anchors, not a layout: a layout does not re-read preferred
+        // widths bound to the size of the layout around it.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+
+            IconButton {
+                id: addButton
+
+                objectName: "addGroupButton"
+                anchors.left: parent.left
+                materialIcon: "mdi-account-plus"
+                materialIconColor: "black"
+                onClicked: root.addGroup()
+            }
+
+            Label {
+                anchors.left: addButton.right
+                anchors.right: groupHeader.left
+                height: parent.height
+                text: "خانواده ها"
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Label {
+                id: groupHeader
+
+                anchors.right: parent.right
+                width: column.width / 3
+                height: parent.height
+                text: "نام گروه"
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                rightPadding: 12
+            }
+        }
+
+        ListView {
+            id: groupList
+
+            objectName: "settingsGroupList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 5
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: []
+
+            delegate: Rectangle {
+                id: row
+
+                required property var modelData
+                readonly property string groupId: String(modelData._id ?? "")
+                readonly property string groupName: String(modelData.name ?? "")
+
+                function updateMembersList() {
+                    strip.model = Bridge.getGroupMember(row.groupId)
+                }
+
+                function manageMembers() {
+                    global.playClick()
+                    memberDialog.manage(row.groupId, row.groupName)
+                }
+
+                objectName: "settingsGroupRow_" + groupId
+                x: 5
+                width: ListView.view.width - 10
+                height: 64
+                radius: 12
+                color: "#f5f5f5"
+
+                Component.onCompleted: updateMembersList()
+
+                Connections {
+                    target: root
+
+                    function onUpdateMembers() {
+                        row.updateMembersList()
+                    }
+                }
+
+                Row {
+                    id: buttons
+
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    IconButton {
+                        objectName: "groupDelete_" + row.groupId
+                        materialIcon: "mdi-trash-can"
+                        materialIconColor: "red"
+                        onClicked: {
+                            global.playClick()
+                            removeDialog.ask(row.groupId, row.groupName)
+                        }
+                    }
+
+                    IconButton {
+                        objectName: "groupEdit_" + row.groupId
+                        materialIcon: "mdi-account-edit"
+                        materialIconColor: "black"
+                        onClicked: {
+                            global.playClick()
+                            groupDialog.edit(row.groupId, row.groupName)
+                        }
+                    }
+                }
+
+                FamilyStrip {
+                    id: strip
+
+                    objectName: "settingsMemberStrip_" + row.groupId
+                    anchors.left: buttons.right
+                    anchors.right: groupName.left
+                    height: 64
+                    model: []
+
+                    footer: Item {
+                        objectName: "addMemberTile_" + row.groupId
+                        width: 64
+                        height: 64
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: row.manageMembers()
+                        }
+
+                        FamilyAvatar {
+                            name: "افزودن"
+                            familyColor: "grey"
+
+                            IconButton {
+                                anchors.fill: parent
+                                materialIcon: "mdi-plus"
+                                materialIconColor: "white"
+                                onClicked: row.manageMembers()
+                            }
+                        }
+                    }
+                }
+
+                // Lines up with the header: a third of the page, less the row's inset.
+                Label {
+                    id: groupName
+
+                    objectName: "settingsGroupName_" + row.groupId
+                    anchors.right: parent.right
+                    width: column.width / 3 - row.x
+                    height: parent.height
+                    text: row.groupName
+                    textFormat: Text.PlainText
+                    font.pointSize: global.fontMedium
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    rightPadding: 12
+                    elide: Text.ElideLeft
+                }
+            }
+        }
+    }
+
+    SettingsGroupAddDialog {
+        id: groupDialog
+
+        objectName: "groupDialog"
+        onSubmitted: root.submitGroup()
+    }
+
+    SettingsGroupRemoveDialog {
+        id: removeDialog
+
+        objectName: "groupRemoveDialog"
+        onSubmitted: root.removeGroup()
+    }
+
+    SettingsGroupMemberAddDialog {
+        id: memberDialog
+
+        objectName: "memberDialog"
+        onMembershipChanged: root.updateMembers()
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Adds a group, or renames one when _id is set.
+SettingsDialog {
+    id: root
+
+    property string _id: ""
+    property alias name: nameField.text
+
+    function edit(groupId, groupName) {
+        root._id = groupId
+        root.name = groupName
+        root.open()
+    }
+
+    title: root._id !== "" ? "ویرایش گروه" : "افزودن گروه"
+    complete: root.name !== ""
+
+    onClosed: {
+        root._id = ""
+        root.name = ""
+    }
+
+    TextField {
+        id: nameField
+
+        objectName: "groupNameField"
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        horizontalAlignment: TextInput.AlignRight
+        placeholderText: "نام گروه"
+    }
+}
