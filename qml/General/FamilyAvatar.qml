@@ -26,6 +26,7 @@ Item {
     }
 
     Label {
+        objectName: "familyName"
         anchors.top: disc.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -22,6 +22,11 @@ GameTestCase {
         signalName: "soundPlayed"
     }
 
+    // The click sounds played since the test began (the music starts by itself).
+    function clicks() {
+        return soundSpy.signalArguments.filter(args => args[0] === "click").length
+    }
+
     function init() {
         startGame({ "families": families, "groups": groups })
         soundSpy.target = game
@@ -96,8 +101,7 @@ GameTestCase {
         waitForPage("Home")
         compare(Bridge.selectedGroup, "")
         compare(Bridge.selectedUser, "")
-        compare(soundSpy.count, 1)
-        compare(soundSpy.signalArguments[0][0], "click")
+        compare(clicks(), 1)
         tryCompare(find("groupViewer"), "opacity", 0)
     }
 
@@ -121,7 +125,7 @@ GameTestCase {
         game.currentPageChanged.disconnect(record)
         compare(switches, ["SelectGroup"])
         compare(game.speedMode, true)
-        compare(soundSpy.count, 2)
+        compare(clicks(), 2)
     }
 
     function test_toastRepeatSuppression() {
@@ -148,7 +152,7 @@ GameTestCase {
         game.toast("تازه", "info")
         const card = toasts()[0]
         mouseClick(card)
-        compare(soundSpy.count, 1)
+        compare(clicks(), 1)
         compare(card.leaving, false)
     }
 
@@ -175,10 +179,9 @@ GameTestCase {
 
     function test_scoreBarShowsNamesAsPlainText() {
         Bridge.selectedGroup = "g1"
-        const dark = find("scoreCell_f-dark")
-        const label = dark.children[dark.children.length - 1]
-        verify(findChild(dark, "scoreText"))
-        compare(dark.name, "<b>تیره</b>")
+        const name = findChild(find("scoreCell_f-dark"), "familyName")
+        compare(name.text, "<b>تیره</b>")
+        compare(name.textFormat, Text.PlainText)
     }
 
     function test_scoreBarRefreshesOnUpdate() {
@@ -193,7 +196,7 @@ GameTestCase {
         Bridge.selectedGroup = "g1"
         mouseClick(find("scoreCell_f-dark"))
         compare(Bridge.selectedUser, "f-dark")
-        compare(soundSpy.count, 1)
+        compare(clicks(), 1)
     }
 
     function test_scoreBarLockRefusesTheTurn() {
@@ -201,7 +204,7 @@ GameTestCase {
         game.switchUserLock = true
         mouseClick(find("scoreCell_f-dark"))
         compare(Bridge.selectedUser, "f-light")
-        compare(soundSpy.count, 1)
+        compare(clicks(), 1)
         waitForToast("تغییر کاربر هنگام پاسخ سوال مجاز نمی باشد", "error")
         game.switchUserLock = false
     }
