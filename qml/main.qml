@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtMultimedia
 import "qrc:/qml/General/"
@@ -85,6 +86,8 @@ ApplicationWindow {
     visible: true
     title: qsTr("تریویون")
     font.family: "IRANSansXFaNum"
+    // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
+    Material.accent: Material.Indigo
 
     onCurrentPageChanged: {
         fadeIn.stop()

@@ -32,6 +32,8 @@ Item {
         anchors.right: parent.right
         text: root.name
         textFormat: Text.PlainText
+        // Small enough to fit under the disc within the 64-pixel cell.
+        font.pointSize: global.fontSmall
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideLeft
     }
