@@ -39,6 +39,8 @@ Item {
             anchors.fill: parent
             source: place.block
             sourceSize.width: 400
+            // Decoding the podium pictures off the GUI thread keeps the page switch smooth.
+            asynchronous: true
             fillMode: Image.Stretch
             smooth: true
 
@@ -47,6 +49,7 @@ Item {
                 anchors.margins: parent.width * place.medalInset
                 source: place.medal
                 sourceSize.width: 400
+                asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true

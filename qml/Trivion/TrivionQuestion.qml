@@ -165,6 +165,7 @@ Item {
                     Layout.preferredHeight: Math.max(0, Math.min(content.width * 0.55, area.height - content.others))
                     source: global.brURL + "/resources/images/QuestionBanner.png"
                     sourceSize.width: 800
+                    asynchronous: true
                     fillMode: Image.PreserveAspectFit
                 }
 
