@@ -1,30 +1,20 @@
 #include "applicationbridge.h"
-#include "fontsetup.h"
+#include "applicationsetup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickStyle>
 #include <QUrl>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.games"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ve5 DAV Ada"));
-
-    // The style must be chosen before the engine loads any control.
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    registerApplicationFonts();
+    setUpApplication();
 
     // Declared before the engine so that it outlives every document bound to it.
     ApplicationBridge bridge;
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("AppDir"),
-                                             QVariant(QCoreApplication::applicationDirPath()));
-    engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
+    publishToDocuments(engine, bridge);
 
     const QUrl url(QStringLiteral("qrc:/qml/main.qml"));
     QObject::connect(

@@ -6,14 +6,12 @@
 // goes on to time every page switch, loading each page `rounds` times (10).
 
 #include "applicationbridge.h"
-#include "fontsetup.h"
+#include "applicationsetup.h"
 #include "pageswitchprobe.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
 
@@ -50,17 +48,10 @@ int main(int argc, char *argv[])
     const int roundsArgument = arguments.value(pagesAt + 1).toInt(&roundsGiven);
     const int rounds = pages && roundsGiven && roundsArgument > 0 ? roundsArgument : 10;
 
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.games"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ve5 DAV Ada"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    registerApplicationFonts();
-
+    setUpApplication();
     ApplicationBridge bridge;
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("AppDir"),
-                                             QVariant(QCoreApplication::applicationDirPath()));
-    engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
+    publishToDocuments(engine, bridge);
 
     PageSwitchProbe *probe = nullptr;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *object, const QUrl &) {

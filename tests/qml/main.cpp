@@ -1,10 +1,9 @@
 #include "applicationbridge.h"
-#include "fontsetup.h"
+#include "applicationsetup.h"
 #include "testdata.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 class Setup : public QObject
@@ -14,8 +13,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        registerApplicationFonts();
+        setUpApplication();
     }
 
     // Each test file gets its own engine, and with it its own data folder.

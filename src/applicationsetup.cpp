@@ -1,0 +1,27 @@
+#include "applicationsetup.h"
+
+#include "applicationbridge.h"
+#include "fontsetup.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+void setUpApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.games"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ve5 DAV Ada"));
+
+    // The style must be chosen before the engine loads any control.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    registerApplicationFonts();
+}
+
+void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)
+{
+    engine.rootContext()->setContextProperty(QStringLiteral("AppDir"),
+                                             QVariant(QCoreApplication::applicationDirPath()));
+    engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
+}
