@@ -9,22 +9,22 @@ namespace {
 struct TextFace
 {
     const char *licensedFile; // the face the documents are designed for
-    const char *freeFile;     // the free stand-in of the same weight, if there is one
+    const char *freeFile; // the free stand-in of the same weight, if there is one
 };
 
 // In the order the faces are registered; the free face lacks the two heaviest weights.
 constexpr TextFace textFaces[] = {
-    {"IRANSansXFaNum-Black.ttf", "Vazirmatn-FD-Black.ttf"},
-    {"IRANSansXFaNum-Bold.ttf", "Vazirmatn-FD-Bold.ttf"},
-    {"IRANSansXFaNum-DemiBold.ttf", "Vazirmatn-FD-SemiBold.ttf"},
-    {"IRANSansXFaNum-ExtraBlack.ttf", nullptr},
-    {"IRANSansXFaNum-ExtraBold.ttf", "Vazirmatn-FD-ExtraBold.ttf"},
-    {"IRANSansXFaNum-Heavy.ttf", nullptr},
-    {"IRANSansXFaNum-Light.ttf", "Vazirmatn-FD-Light.ttf"},
-    {"IRANSansXFaNum-Medium.ttf", "Vazirmatn-FD-Medium.ttf"},
-    {"IRANSansXFaNum-Regular.ttf", "Vazirmatn-FD-Regular.ttf"},
-    {"IRANSansXFaNum-Thin.ttf", "Vazirmatn-FD-Thin.ttf"},
-    {"IRANSansXFaNum-UltraLight.ttf", "Vazirmatn-FD-ExtraLight.ttf"},
+        {"IRANSansXFaNum-Black.ttf", "Vazirmatn-FD-Black.ttf"},
+        {"IRANSansXFaNum-Bold.ttf", "Vazirmatn-FD-Bold.ttf"},
+        {"IRANSansXFaNum-DemiBold.ttf", "Vazirmatn-FD-SemiBold.ttf"},
+        {"IRANSansXFaNum-ExtraBlack.ttf", nullptr},
+        {"IRANSansXFaNum-ExtraBold.ttf", "Vazirmatn-FD-ExtraBold.ttf"},
+        {"IRANSansXFaNum-Heavy.ttf", nullptr},
+        {"IRANSansXFaNum-Light.ttf", "Vazirmatn-FD-Light.ttf"},
+        {"IRANSansXFaNum-Medium.ttf", "Vazirmatn-FD-Medium.ttf"},
+        {"IRANSansXFaNum-Regular.ttf", "Vazirmatn-FD-Regular.ttf"},
+        {"IRANSansXFaNum-Thin.ttf", "Vazirmatn-FD-Thin.ttf"},
+        {"IRANSansXFaNum-UltraLight.ttf", "Vazirmatn-FD-ExtraLight.ttf"},
 };
 
 const QString fontFolder = QStringLiteral(":/resources/Fonts/");

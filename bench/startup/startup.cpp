@@ -24,7 +24,7 @@ namespace {
 long peakMemoryKiB()
 {
 #ifdef Q_OS_UNIX
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 #else
@@ -61,19 +61,19 @@ int main(int argc, char *argv[])
             return;
         }
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app,
-            [&, window] {
-                QTextStream(stdout) << "first-frame-ms " << clock.nsecsElapsed() / 1e6 << " peak-kib "
-                                    << peakMemoryKiB() << '\n';
-                if (!pages) {
-                    QCoreApplication::quit();
-                    return;
-                }
-                probe = new PageSwitchProbe(window, &bridge, rounds);
-                QObject::connect(probe, &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
-                probe->start();
-            },
-            Qt::SingleShotConnection);
+                window, &QQuickWindow::frameSwapped, &app,
+                [&, window] {
+                    QTextStream(stdout) << "first-frame-ms " << clock.nsecsElapsed() / 1e6 << " peak-kib "
+                                        << peakMemoryKiB() << '\n';
+                    if (!pages) {
+                        QCoreApplication::quit();
+                        return;
+                    }
+                    probe = new PageSwitchProbe(window, &bridge, rounds);
+                    QObject::connect(probe, &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
+                    probe->start();
+                },
+                Qt::SingleShotConnection);
     });
     engine.load(bare ? QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")) : QUrl(QStringLiteral("qrc:/qml/main.qml")));
     const int result = app.exec();

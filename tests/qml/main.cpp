@@ -11,10 +11,7 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable()
-    {
-        setUpApplication();
-    }
+    void applicationAvailable() { setUpApplication(); }
 
     // Each test file gets its own engine, and with it its own data folder.
     void qmlEngineAvailable(QQmlEngine *engine)
