@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QStringList entries = QDir(fuzzDataDir()).entryList(QDir::Files | QDir::Hidden);
     for (int file = 0; file < 4; ++file) {
-        const QJsonDocument saved = QJsonDocument::fromJson(readDataFile(fileNames[file]));
-        FUZZ_CHECK(saved.isArray() && saved.array() == arrayOf(bridge, file), "the file mirrors memory");
+        // Byte for byte: comparing parsed arrays would trip over Qt's own
+        // quirks (keys with NUL characters come back in another order).
+        FUZZ_CHECK(readDataFile(fileNames[file]) == QJsonDocument(arrayOf(bridge, file)).toJson(QJsonDocument::Indented),
+                   "the file mirrors memory");
         const QStringList kept = entries.filter(fileNames[file] + QLatin1String(".unreadable-"));
         const bool hadBytes = (which & (1 << file)) && !contents.isEmpty();
         // A file holding an empty array loads fine and is not kept either.

@@ -13,7 +13,6 @@
 #include <QJsonObject>
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -142,34 +141,10 @@ void checkFileMirrors(const QString &fileName, const QJsonArray &array)
         FUZZ_CHECK(array.isEmpty(), qPrintable(fileName + QLatin1String(" was never saved")));
         return;
     }
-    const QJsonDocument saved = QJsonDocument::fromJson(readDataFile(fileName));
-    FUZZ_CHECK(saved.isArray(), "a saved file is not an array");
-    FUZZ_CHECK(saved.array() == array, qPrintable(fileName + QLatin1String(" differs from memory")));
-}
-
-// JSON has no NaN or infinity, and UTF-8 no lone surrogate: such values (which
-// only the user interface could pass in) cannot reach a file unchanged, so an
-// input that leaves one in a record is not compared.
-bool writable(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return std::isfinite(value.toDouble());
-    if (value.isString())
-        return value.toString().isValidUtf16();
-    if (value.isArray()) {
-        for (const QJsonValue element : value.toArray()) {
-            if (!writable(element))
-                return false;
-        }
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!writable(it.value()) || !it.key().isValidUtf16())
-                return false;
-        }
-    }
-    return true;
+    // Byte for byte. Reading the file back is not compared: JSON has no NaN and
+    // UTF-8 no lone surrogate, which only the user interface could pass in.
+    FUZZ_CHECK(readDataFile(fileName) == QJsonDocument(array).toJson(QJsonDocument::Indented),
+               qPrintable(fileName + QLatin1String(" differs from memory")));
 }
 
 } // namespace
@@ -315,11 +290,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    const QJsonArray arrays[] = {bridge.familyList(), bridge.groups(), bridge.answersList(), savedQuestions};
-    for (const QJsonArray &array : arrays) {
-        if (!writable(QJsonValue(array)))
-            return 0;
-    }
     checkFileMirrors(QStringLiteral("families.json"), bridge.familyList());
     checkFileMirrors(QStringLiteral("groups.json"), bridge.groups());
     checkFileMirrors(QStringLiteral("answers.json"), bridge.answersList());
