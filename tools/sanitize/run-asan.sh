@@ -13,15 +13,32 @@ build=${1:-build-asan}
 shift || true
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-mkdir -p "$build/generated"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 # The build runs its own tools (picture renderer, sound synthesiser): they are
 # sanitized too, but their leaks at exit do not matter.
 ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --parallel 2
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# Slow unwinding: the frames that lsan.supp matches lie inside Qt, which has no
+# frame pointers for the fast unwinder to follow.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=12"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --timeout 1800 "$@"
+
+# A silent sound server. Without one, Qt 6.4's GStreamer media player can
+# deadlock when a test closes the window while the music is still being set up
+# (its pad-added handler waits for a lock the GUI thread holds); ASan's
+# slowness makes that likely.
+pulse_pid=
+if command -v pulseaudio >/dev/null; then
+    export XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink \
+        --load=module-native-protocol-unix >/dev/null 2>&1 &
+    pulse_pid=$!
+    trap 'kill $pulse_pid 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    sleep 1
+fi
+
+ctest --test-dir "$build" --output-on-failure --timeout 900 "$@"
