@@ -2,7 +2,8 @@
 # served from qrc:/qml/, plus the embedded fonts, pictures and the icon table.
 # The game and the QML test runner both call trivion_add_ui().
 
-file(GLOB_RECURSE TRIVION_QML_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/qml/*.qml)
+file(GLOB_RECURSE TRIVION_QML_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js)
 file(GLOB_RECURSE TRIVION_FOLDER_NOTES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/qml/README.md ${CMAKE_SOURCE_DIR}/resources/*/README.md)
 

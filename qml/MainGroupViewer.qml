@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // The playing group in the header: each family's colour, score and name, with
 // a marker on the family in turn. A click hands the turn to another family,
@@ -13,7 +14,7 @@ Item {
         const group = Bridge.getGroupMember(Bridge.selectedGroup)
         members.model = group
         if (group.length > 0)
-            Bridge.selectedUser = String(group[0]._id ?? "")
+            Bridge.selectedUser = Records.text(group[0], "_id")
     }
 
     opacity: Bridge.selectedGroup !== "" ? 1 : 0
@@ -49,19 +50,19 @@ Item {
                 id: cell
 
                 required property var modelData
-                readonly property string familyId: String(modelData._id ?? "")
-                property int score: modelData.score ?? 0
+                readonly property string familyId: Records.text(modelData, "_id")
+                property string score: Records.score(modelData)
 
                 objectName: "scoreCell_" + familyId
                 anchors.verticalCenter: parent.verticalCenter
-                name: modelData.name ?? ""
-                familyColor: modelData.color ?? "grey"
+                name: Records.text(modelData, "name")
+                familyColor: Records.colour(modelData)
 
                 Connections {
                     target: Bridge
 
                     function onUpdateGroupList() {
-                        cell.score = Bridge.getFamilyScore(cell.familyId)
+                        cell.score = String(Bridge.getFamilyScore(cell.familyId))
                     }
                 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "qrc:/qml/General/Records.js" as Records
 
 // A row of family avatars that can be dragged sideways when it does not fit.
 ListView {
@@ -13,7 +14,7 @@ ListView {
     delegate: FamilyAvatar {
         required property var modelData
 
-        name: modelData.name ?? ""
-        familyColor: modelData.color ?? "grey"
+        name: Records.text(modelData, "name")
+        familyColor: Records.colour(modelData)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // Every family ranked by score: the best three on a podium, the rest in a
 // numbered list below. The ranking is read once, when the page opens.
@@ -15,7 +16,7 @@ Item {
         if (index >= root.ranking.length)
             return title
         const family = root.ranking[index]
-        return (family.name ?? "") + "\n(" + (family.score ?? 0) + ")"
+        return Records.text(family, "name") + "\n(" + Records.score(family) + ")"
     }
 
     function processFamilies() {
@@ -153,7 +154,7 @@ Item {
 
                         Label {
                             objectName: "rankScore"
-                            text: row.modelData.score ?? 0
+                            text: Records.score(row.modelData)
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignLeft
@@ -162,7 +163,7 @@ Item {
                         Label {
                             objectName: "rankName"
                             Layout.fillWidth: true
-                            text: row.modelData.name ?? ""
+                            text: Records.text(row.modelData, "name")
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignRight

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
 import "qrc:/qml/Home/"
+import "qrc:/qml/General/Records.js" as Records
 
 // The host awards the family in turn any number of points after it has acted
 // something out. The turn is passed by hand in the header's score bar; this
@@ -28,7 +29,7 @@ Item {
         if (Bridge.selectedUser === "")
             return
         const family = root.familyInTurn()
-        root.familyName = family ? String(family.name ?? "") : ""
+        root.familyName = Records.text(family, "name")
     }
 
     function submit() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // Every family with its colour and score; a row opens it for editing, its
 // trash button asks to delete it, the header button adds a new one.
@@ -103,7 +104,7 @@ Item {
                 id: row
 
                 required property var modelData
-                readonly property string familyId: String(modelData._id ?? "")
+                readonly property string familyId: Records.text(modelData, "_id")
 
                 objectName: "familyRow_" + familyId
                 x: 5
@@ -130,7 +131,7 @@ Item {
                         objectName: "familyScore_" + row.familyId
                         width: column.width / 3 - row.x
                         height: parent.height
-                        text: row.modelData.score ?? 0
+                        text: Records.score(row.modelData)
                         textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight
@@ -144,7 +145,7 @@ Item {
                             materialIconColor: "red"
                             onClicked: {
                                 global.playClick()
-                                removeDialog.ask(row.familyId, String(row.modelData.name ?? ""))
+                                removeDialog.ask(row.familyId, Records.text(row.modelData, "name"))
                             }
                         }
                     }
@@ -159,7 +160,7 @@ Item {
                             width: 48
                             height: 48
                             radius: 24
-                            color: row.modelData.color ?? "grey"
+                            color: Records.colour(row.modelData)
                         }
                     }
 
@@ -167,7 +168,7 @@ Item {
                         objectName: "familyName_" + row.familyId
                         width: column.width / 3 - row.x
                         height: parent.height
-                        text: row.modelData.name ?? ""
+                        text: Records.text(row.modelData, "name")
                         textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "qrc:/qml/General/Records.js" as Records
 
 // Adds a family, or edits one when _id is set. Every closing returns the
 // fields to a blank family, so the next opening starts in add mode.
@@ -41,14 +42,14 @@ SettingsDialog {
     }
 
     function edit(family) {
-        root._id = String(family._id ?? "")
-        root.name = String(family.name ?? "")
-        root.storedColor = family.color ?? "grey"
+        root._id = Records.text(family, "_id")
+        root.name = Records.text(family, "name")
+        root.storedColor = Records.colour(family)
         root.colorReal1 = root.storedColor.r
         root.colorReal2 = root.storedColor.g
         root.colorReal3 = root.storedColor.b
-        root.score = String(family.score ?? 0)
-        root.group = String(family.group ?? "")
+        root.score = Records.score(family)
+        root.group = Records.text(family, "group")
         root.open()
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // Every group with its member families. Groups are added, renamed and deleted
 // through dialogs; the add tile at the end of a row puts families in or out.
@@ -102,8 +103,8 @@ Item {
                 id: row
 
                 required property var modelData
-                readonly property string groupId: String(modelData._id ?? "")
-                readonly property string groupName: String(modelData.name ?? "")
+                readonly property string groupId: Records.text(modelData, "_id")
+                readonly property string groupName: Records.text(modelData, "name")
 
                 function updateMembersList() {
                     strip.model = Bridge.getGroupMember(row.groupId)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // Puts one family into the group or takes one out of it: each click makes
 // one change and closes the dialog.
@@ -22,9 +23,9 @@ SettingsDialog {
 
     function toggle(family) {
         global.playClick()
-        const familyId = String(family._id ?? "")
-        const familyName = String(family.name ?? "")
-        const joining = String(family.group ?? "") !== root._id
+        const familyId = Records.text(family, "_id")
+        const familyName = Records.text(family, "name")
+        const joining = Records.text(family, "group") !== root._id
         const done = joining ? Bridge.addGroupMembers(root._id, familyId) : Bridge.removeGroupMembers(familyId)
         if (done) {
             global.toast("خانواده \"" + familyName + "\" " + (joining ? "با موفقیت به گروه" : "با موفقیت از گروه")
@@ -65,8 +66,8 @@ SettingsDialog {
             id: pill
 
             required property var modelData
-            readonly property string familyId: String(modelData._id ?? "")
-            readonly property bool member: String(modelData.group ?? "") === root._id
+            readonly property string familyId: Records.text(modelData, "_id")
+            readonly property bool member: Records.text(modelData, "group") === root._id
 
             objectName: "memberChoice_" + familyId
             x: 5
@@ -94,7 +95,7 @@ SettingsDialog {
                 Label {
                     objectName: "memberChoiceName"
                     Layout.fillWidth: true
-                    text: pill.modelData.name ?? ""
+                    text: Records.text(pill.modelData, "name")
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignRight
                     rightPadding: 12
@@ -105,7 +106,7 @@ SettingsDialog {
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
                     radius: 24
-                    color: pill.modelData.color ?? "grey"
+                    color: Records.colour(pill.modelData)
                 }
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // Every group with its families and a button that starts a game for it. The
 // quiz and the pantomime game list their groups alike; only the page that
@@ -79,7 +80,7 @@ Item {
                     id: row
 
                     required property var modelData
-                    readonly property string groupId: String(modelData._id ?? "")
+                    readonly property string groupId: Records.text(modelData, "_id")
 
                     function updateMembersList() {
                         strip.model = Bridge.getGroupMember(row.groupId)
@@ -138,7 +139,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: column.width / 3
                         height: 48
-                        text: row.modelData.name ?? ""
+                        text: Records.text(row.modelData, "name")
                         textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight

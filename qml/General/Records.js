@@ -1,0 +1,28 @@
+.pragma library
+// Family and group records come from files a host may edit by hand. These
+// read one field for display, so that a record that is not an object, a
+// missing key or a value of the wrong type shows as text (or a grey disc)
+// instead of breaking the screen.
+
+function field(record, key) {
+    return record !== null && typeof record === "object" ? record[key] : undefined
+}
+
+function text(record, key) {
+    const value = field(record, key)
+    if (value === undefined || value === null)
+        return ""
+    return typeof value === "object" ? JSON.stringify(value) : String(value)
+}
+
+// The score as shown: what the file holds, 0 when it holds nothing.
+function score(record) {
+    return text(record, "score") || "0"
+}
+
+// "#rgb", "#rrggbb", "#aarrggbb" or a colour name; anything else is grey.
+function colour(record) {
+    const value = field(record, "color")
+    const name = typeof value === "string" ? value.trim() : ""
+    return /^(#([0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})|[a-z]+)$/i.test(name) ? name : "grey"
+}
