@@ -1,6 +1,6 @@
 .pragma library
-// Family and group records come from files a host may edit by hand. These
-// read one field for display, so that a record that is not an object, a
+// Families, groups and questions come from files a host may edit by hand.
+// These read one field for display, so that a record that is not an object, a
 // missing key or a value of the wrong type shows as text (or a grey disc)
 // instead of breaking the screen.
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/General/Records.js" as Records
 
 // The family in turn answers one question against a ten-second clock: by one
 // of four options, or, in the speed variant, by the host's right or wrong
@@ -30,23 +31,18 @@ Item {
     readonly property alias clock: clock
 
     // A hand-edited bank may lack keys: show nothing rather than "undefined".
-    function textOf(record, key) {
-        const value = record[key]
-        return value === undefined || value === null ? "" : String(value)
-    }
-
     function load() {
         const record = Bridge.selectedQuestion
-        root.category = textOf(record, "دسته بندی")
-        root.question = textOf(record, "سوال")
-        root.optionA = textOf(record, "A")
-        root.optionB = textOf(record, "B")
-        root.optionC = textOf(record, "C")
-        root.optionD = textOf(record, "D")
-        root.rightAnswer = textOf(record, "گزینه صحیح")
+        root.category = Records.text(record, "دسته بندی")
+        root.question = Records.text(record, "سوال")
+        root.optionA = Records.text(record, "A")
+        root.optionB = Records.text(record, "B")
+        root.optionC = Records.text(record, "C")
+        root.optionD = Records.text(record, "D")
+        root.rightAnswer = Records.text(record, "گزینه صحیح")
         const points = Number(record["امتیاز"])
         root.score = isFinite(points) ? Math.trunc(points) : 0
-        root.questionId = textOf(record, "_id")
+        root.questionId = Records.text(record, "_id")
     }
 
     // The time-out falls on the eleventh tick, when the progress bar, which
