@@ -75,7 +75,12 @@ Item {
             ColumnLayout {
                 id: controls
 
+                // Takes what the picture leaves, whatever the texts in it want,
+                // so that a long family name is elided instead of widening it.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 12
 
