@@ -11,7 +11,7 @@ packages=(
     qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia qml6-module-qttest
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    lame binutils-mingw-w64-x86-64
+    lame binutils-mingw-w64-x86-64 pulseaudio
 )
 command -v npm >/dev/null || packages+=(nodejs npm)
 

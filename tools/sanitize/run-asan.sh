@@ -26,19 +26,7 @@ export LSAN_OPTIONS="suppressions=$root/tools/sanitize/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
-# A silent sound server. Without one, Qt 6.4's GStreamer media player can
-# deadlock when a test closes the window while the music is still being set up
-# (its pad-added handler waits for a lock the GUI thread holds); ASan's
-# slowness makes that likely.
-pulse_pid=
-if command -v pulseaudio >/dev/null; then
-    export XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink \
-        --load=module-native-protocol-unix >/dev/null 2>&1 &
-    pulse_pid=$!
-    trap 'kill $pulse_pid 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-    sleep 1
-fi
+# shellcheck source=../silent-sound-server.sh
+source tools/silent-sound-server.sh
 
 ctest --test-dir "$build" --output-on-failure --timeout 900 "$@"
