@@ -19,7 +19,8 @@ ApplicationBridge::ApplicationBridge(QObject *parent)
 }
 
 ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
-    : QObject(parent), m_store(withTrailingSlash(dataDir))
+    : QObject(parent), m_store(withTrailingSlash(dataDir)),
+      m_display(withTrailingSlash(dataDir) + DisplaySettings::fileName)
 {
     // Loading assigns the fields directly: nothing is signalled or written.
     m_familyList = m_store.load(familiesFile);
@@ -149,4 +150,14 @@ void ApplicationBridge::saveQuestionList()
 void ApplicationBridge::saveAnswersList()
 {
     m_store.save(m_answersList, answersFile);
+}
+
+bool ApplicationBridge::savedFullScreen() const
+{
+    return m_display.fullScreen();
+}
+
+void ApplicationBridge::saveFullScreen(bool fullScreen)
+{
+    m_display.setFullScreen(fullScreen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displaysettings.h"
 #include "jsonarraystore.h"
 
 #include <QJsonArray>
@@ -16,7 +17,7 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QJsonArray groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
     Q_PROPERTY(QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged FINAL)
     Q_PROPERTY(QJsonObject selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY
-                   selectedQuestionChanged FINAL)
+                       selectedQuestionChanged FINAL)
     Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
     Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
@@ -72,6 +73,10 @@ public:
     Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
+    // Whether the window was in full screen when the game last ran.
+    Q_INVOKABLE bool savedFullScreen() const;
+    Q_INVOKABLE void saveFullScreen(bool fullScreen);
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -87,4 +92,5 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+    DisplaySettings m_display;
 };

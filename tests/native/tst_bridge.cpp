@@ -61,6 +61,8 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            "savedFullScreen()",
+            "saveFullScreen(bool)",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
