@@ -67,8 +67,6 @@ constexpr int kMaxWords = 20;
 
 const QList<int> kPointLevels = {5, 10, 15, 20};
 
-const QChar kZwnj(0x200C);
-
 // Failure text that names the record, so a broken entry is easy to find.
 QByteArray fault(const QJsonObject &record, const char *what, const QString &key = QString())
 {
