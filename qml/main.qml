@@ -127,8 +127,10 @@ ApplicationWindow {
     // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
     Material.accent: Material.Indigo
 
-    // A data file that could not be read at start-up is announced once.
+    // A data file that could not be read at start-up is announced once, in an
+    // overlay already fitted to the window.
     Component.onCompleted: {
+        global.fitOverlay()
         for (const problem of Bridge.storage.startupProblems)
             global.toast(problem, "warning")
     }
@@ -138,7 +140,6 @@ ApplicationWindow {
     }
     onUiScaleChanged: global.fitOverlay()
     onVisibilityChanged: global.rememberFullScreen()
-    Component.onCompleted: global.fitOverlay()
 
     // The overlay follows the window's size by itself; put it back to the canvas's.
     Connections {
