@@ -24,6 +24,9 @@ Item {
         if (group.length > 0)
             Bridge.selectedUser = Records.text(group[0], "_id")
         members.positionViewAtBeginning()
+        // The cells in view exist as soon as the group is set, as a row of
+        // them always did, rather than at the next frame.
+        members.forceLayout()
     }
 
     // Brings the family in turn into view when the bar scrolls.

@@ -204,6 +204,7 @@ ApplicationWindow {
             IconButton {
                 objectName: "fullScreenButton"
                 Layout.margins: 6
+                iconRealScale: 0.6
                 materialIcon: global.visibility === Window.FullScreen ? "mdi-fullscreen-exit" : "mdi-fullscreen"
                 materialIconColor: "white"
                 toolTipEnabled: true

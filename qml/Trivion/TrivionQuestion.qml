@@ -258,11 +258,12 @@ Item {
                 ProgressBar {
                     id: progress
 
-                    // Beside the bar, out in the panel's free side.
+                    // Beside the bar, out in the panel's free side, standing on the
+                    // bar's line so that it stays inside the panel.
                     TrivionQuestionClock {
                         objectName: "questionClockFace"
                         x: parent.width + 32
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: parent.height - height
                         secondsLeft: root.secondsLeft
                         running: !root.answered
                     }
