@@ -1,4 +1,4 @@
-// bench_screens shots <folder>
+// bench_screens shots <folder> [WxH ...]
 // bench_screens pages [rounds]
 //
 // Drives the real game window over sample families in a temporary data
@@ -117,10 +117,10 @@ private:
     QObject *m_loader;
 };
 
-void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder)
+void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder, const QList<QSize> &sizes)
 {
     QDir().mkpath(folder);
-    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+    for (const QSize size : sizes) {
         driver.resize(size.width(), size.height());
         bridge.setSelectedGroup(QString());
         driver.show(QStringLiteral("Home"));
@@ -163,6 +163,17 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder)
         bridge.setSelectedUser(QStringLiteral("b3"));
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("scorebar-30"));
+
+        // A dialog, drawn in the overlay at the same scale.
+        bridge.setSelectedGroup(QString());
+        QObject *settings = driver.show(QStringLiteral("Settings"));
+        if (auto *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("familyDialog")) : nullptr) {
+            QMetaObject::invokeMethod(dialog, "open");
+            settle(600);
+            driver.shoot(folder, QStringLiteral("settings-dialog"));
+            QMetaObject::invokeMethod(dialog, "close");
+            settle(400);
+        }
     }
 }
 
@@ -232,7 +243,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
     if (mode != QLatin1String("shots") && mode != QLatin1String("pages")) {
-        QTextStream(stderr) << "usage: bench_screens shots <folder> | pages [rounds]\n";
+        QTextStream(stderr) << "usage: bench_screens shots <folder> [WxH ...] | pages [rounds]\n";
         return 2;
     }
 
@@ -254,7 +265,16 @@ int main(int argc, char *argv[])
 
     Driver driver(window, &bridge);
     if (mode == QLatin1String("shots")) {
-        takeShots(driver, bridge, arguments.value(2, QStringLiteral(".")));
+        // Sizes as WxH after the folder; a TV and a small laptop by default.
+        QList<QSize> sizes;
+        for (const QString &argument : arguments.mid(3)) {
+            const QStringList parts = argument.split(QLatin1Char('x'));
+            if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+                sizes.append(QSize(parts[0].toInt(), parts[1].toInt()));
+        }
+        if (sizes.isEmpty())
+            sizes = {QSize(1920, 1080), QSize(1280, 720)};
+        takeShots(driver, bridge, arguments.value(2, QStringLiteral(".")), sizes);
     } else {
         bool given = false;
         const int rounds = arguments.value(2).toInt(&given);
