@@ -203,6 +203,17 @@ GameTestCase {
         // The window system reports the change a moment later.
         tryVerify(() => !Bridge.savedFullScreen())
         compare(find("fullScreenButton").materialIcon, "mdi-fullscreen")
+
+        // The next start opens the way the last one was left. One game window
+        // at a time, as in the game: two would make F11 ambiguous.
+        Bridge.saveFullScreen(true)
+        game.destroy()
+        wait(50)
+        startGame()
+        tryCompare(game, "visibility", Window.FullScreen)
+        keyClick(Qt.Key_F11)
+        tryVerify(() => game.visibility === Window.Windowed && !Bridge.savedFullScreen(), 3000,
+                  "visibility " + game.visibility + ", saved " + Bridge.savedFullScreen())
     }
 
     function test_turnNameOnEveryTurnScreen_data() {
