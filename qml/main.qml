@@ -310,6 +310,7 @@ ApplicationWindow {
     Loader {
         id: sounds
 
+        objectName: "sounds"
         active: false
         sourceComponent: Item {
             property alias click: clickSound

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtMultimedia
 import QtTest
 
 // The game on windows of other sizes than the one it is laid out for: one
@@ -94,8 +95,17 @@ GameTestCase {
         return soundSpy.signalArguments.filter(args => args[0] === name).length
     }
 
+    // Closing a window while its music is still being set up can hang Qt
+    // 6.4's GStreamer player, and these tests open and close many windows:
+    // each one waits for its music to be loaded first.
     function cleanup() {
         soundSpy.target = null
+        const sounds = game ? findChild(game, "sounds") : null
+        if (sounds) {
+            tryVerify(() => sounds.item && sounds.item.music.mediaStatus !== MediaPlayer.NoMedia
+                      && sounds.item.music.mediaStatus !== MediaPlayer.LoadingMedia, 5000,
+                      "the music was not set up")
+        }
     }
 
     function test_minimumSize() {
@@ -204,14 +214,12 @@ GameTestCase {
         tryVerify(() => !Bridge.savedFullScreen())
         compare(find("fullScreenButton").materialIcon, "mdi-fullscreen")
 
-        // The next start opens the way the last one was left. One game window
-        // at a time, as in the game: two would make F11 ambiguous.
+        // The next start opens the way the last one was left. (The first
+        // window stays open: with two, F11 is ambiguous, so the button is used.)
         Bridge.saveFullScreen(true)
-        game.destroy()
-        wait(50)
         startGame()
         tryCompare(game, "visibility", Window.FullScreen)
-        keyClick(Qt.Key_F11)
+        mouseClick(find("fullScreenButton"))
         tryVerify(() => game.visibility === Window.Windowed && !Bridge.savedFullScreen(), 3000,
                   "visibility " + game.visibility + ", saved " + Bridge.savedFullScreen())
     }
