@@ -37,8 +37,10 @@ ApplicationWindow {
     // Every sound the game makes, as it is played.
     signal soundPlayed(string sound)
 
-    function toast(message, type) {
-        messageCenter.createMessage(message, type, true)
+    // A repeatable message is shown again even while the same text is on
+    // screen: each of several equal awards is announced.
+    function toast(message, type, repeatable) {
+        messageCenter.createMessage(message, type, true, repeatable === true)
     }
 
     // Black or white, whichever reads better on the given "#rgb" or "#rrggbb" colour.
@@ -89,6 +91,23 @@ ApplicationWindow {
     // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
     Material.accent: Material.Indigo
 
+    // Focus that falls to nothing (a closed dialog, a control that went with
+    // its screen) goes back to the host's key handling.
+    function focusLost() {
+        const item = global.activeFocusItem
+        return item === null || item === global.contentItem || item.parent === null
+    }
+
+    function restoreFocus() {
+        if (global.visible && global.focusLost())
+            frame.forceActiveFocus()
+    }
+
+    onActiveFocusItemChanged: {
+        if (global.focusLost())
+            Qt.callLater(global.restoreFocus)
+    }
+
     onCurrentPageChanged: {
         fadeIn.stop()
         switchPage.restart()
@@ -102,7 +121,12 @@ ApplicationWindow {
     }
 
     ColumnLayout {
+        id: frame
+
         anchors.fill: parent
+        // Keys that no control on the screen took go to the host's key handling.
+        focus: true
+        Keys.onPressed: (event) => hostKeys.handle(event)
 
         RowLayout {
             Layout.fillWidth: true
@@ -122,6 +146,17 @@ ApplicationWindow {
                     Bridge.selectedUser = ""
                     global.playClick()
                 }
+            }
+
+            IconButton {
+                objectName: "undoButton"
+                materialIcon: "mdi-undo"
+                materialIconColor: "white"
+                toolTipEnabled: true
+                toolTipText: "برگرداندن آخرین امتیاز، داوری یا نوبت (Ctrl+Z)"
+                visible: Bridge.undoJournal.count > 0
+                enabled: hostKeys.canUndo
+                onClicked: hostKeys.undo()
             }
 
             MainGroupViewer {
@@ -150,11 +185,24 @@ ApplicationWindow {
                 anchors.fill: parent
                 source: "qrc:/qml/Home/Home.qml"
                 onStatusChanged: {
-                    if (status === Loader.Ready)
+                    if (status === Loader.Ready) {
                         fadeIn.restart()
+                        frame.forceActiveFocus()
+                    }
                 }
             }
         }
+    }
+
+    HostKeys {
+        id: hostKeys
+
+        objectName: "hostKeys"
+        page: mainLoader.item
+        pageKey: global.currentPage
+        switching: switchPage.running
+        homeEnabled: homeButton.enabled
+        onHomeRequested: homeButton.clicked()
     }
 
     MessageCenter {

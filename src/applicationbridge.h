@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jsonarraystore.h"
+#include "undojournal.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,10 +17,12 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QJsonArray groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
     Q_PROPERTY(QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged FINAL)
     Q_PROPERTY(QJsonObject selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY
-                   selectedQuestionChanged FINAL)
+                       selectedQuestionChanged FINAL)
     Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
     Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
+    // The session's actions that can be taken back.
+    Q_PROPERTY(UndoJournal *undoJournal READ undoJournal CONSTANT FINAL)
 
 public:
     explicit ApplicationBridge(QObject *parent = nullptr);
@@ -72,6 +75,24 @@ public:
     Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
+    // The host's actions during a game, each recorded so that it can be taken back.
+    Q_INVOKABLE bool awardPoints(const QString &familyId, int points);
+    Q_INVOKABLE void judgeQuestion(const QString &questionId, bool userWasRight, const QString &userAnswer, int points);
+    Q_INVOKABLE void passTurn();
+    Q_INVOKABLE QJsonObject undoLastAction();
+    // Standings with shared ranks, results history and exports.
+    Q_INVOKABLE QJsonArray getStandings() const;
+    Q_INVOKABLE bool startNewMatch();
+    Q_INVOKABLE QString newExportPath(const QString &extension) const;
+    Q_INVOKABLE QString saveStandingsCsv();
+    Q_INVOKABLE QString hostKeyName(int key, const QString &text, quint32 nativeScanCode,
+                                    const QString &platform) const;
+    Q_INVOKABLE QString todayText() const;
+
+    UndoJournal *undoJournal() { return &m_journal; }
+    // Where exported pictures and tables go; the user's documents by default.
+    void setExportDir(const QString &dir) { m_exportDir = dir; }
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -87,4 +108,6 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+    UndoJournal m_journal;
+    QString m_exportDir;
 };

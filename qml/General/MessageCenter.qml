@@ -12,8 +12,8 @@ Item {
     // is not shown twice in a row.
     property string lastMessage: ""
 
-    function createMessage(message, messageType, autoClose) {
-        if (message === root.lastMessage)
+    function createMessage(message, messageType, autoClose, repeatable) {
+        if (message === root.lastMessage && !repeatable)
             return
         root.lastMessage = message
         messageCard.createObject(mainColumn, {

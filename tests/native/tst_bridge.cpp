@@ -61,6 +61,16 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            "awardPoints(QString,int)",
+            "judgeQuestion(QString,bool,QString,int)",
+            "passTurn()",
+            "undoLastAction()",
+            "getStandings()",
+            "startNewMatch()",
+            "newExportPath(QString)",
+            "saveStandingsCsv()",
+            "hostKeyName(int,QString,uint,QString)",
+            "todayText()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -73,7 +83,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList"}));
+                          "answersList", "undoJournal"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()
