@@ -26,6 +26,7 @@ static QString idOf(const QJsonValue &record)
 
 bool ApplicationBridge::awardPoints(const QString &familyId, int points)
 {
+    takeInOutsideEdits();
     const QJsonObject before = findRecordById(m_familyList, familyId);
     if (before.isEmpty())
         return false;
@@ -46,6 +47,8 @@ bool ApplicationBridge::awardPoints(const QString &familyId, int points)
 void ApplicationBridge::judgeQuestion(const QString &questionId, bool userWasRight, const QString &userAnswer,
                                       int points)
 {
+    takeInOutsideEdits();
+    SaveQueue::Batch batch(m_saves);
     JournalEntry entry;
     entry.kind = JournalEntry::Judgement;
     entry.familyId = m_selectedUser;
@@ -68,11 +71,12 @@ void ApplicationBridge::judgeQuestion(const QString &questionId, bool userWasRig
             entry.question = element.toObject();
         }
     }
+    const qsizetype logged = m_answersList.size();
     markQuestionAsAnswered(questionId, userWasRight, userAnswer);
-    if (entry.bankIndex >= 0 && !m_answersList.isEmpty())
+    if (m_answersList.size() > logged)
         entry.answer = m_answersList.last().toObject();
 
-    if (!entry.familyAfter.isEmpty() || entry.bankIndex >= 0)
+    if (!entry.familyAfter.isEmpty() || !entry.answer.isEmpty())
         m_journal.push(entry);
 }
 
@@ -100,6 +104,7 @@ QJsonObject ApplicationBridge::undoLastAction()
 {
     if (m_journal.isEmpty())
         return {{QLatin1String("kind"), QString()}, {QLatin1String("undone"), false}};
+    takeInOutsideEdits();
 
     const JournalEntry entry = m_journal.takeLast();
     QJsonObject result;
@@ -138,6 +143,9 @@ QJsonObject ApplicationBridge::undoLastAction()
         return result;
     }
 
+    // The bank gets the question back before the log lets go of it: a crash
+    // between the writes leaves it in both files, never in neither.
+    SaveQueue::Batch batch(m_saves);
     if (!entry.familyAfter.isEmpty()) {
         replaceRecordById(m_familyList, entry.familyBefore);
         saveFamilyList();
@@ -177,7 +185,10 @@ bool ApplicationBridge::startNewMatch()
         family.remove(idKey);
         families.append(family);
     }
-    QJsonArray history = m_store.load(resultsFile);
+    takeInOutsideEdits();
+    // A store of its own: the shared one may be writing on another thread.
+    JsonArrayStore store(m_store.dataDir());
+    QJsonArray history = store.load(resultsFile);
     history.append(QJsonObject {
             {QLatin1String("date"),
              QDateTime::currentDateTime()
@@ -185,7 +196,7 @@ bool ApplicationBridge::startNewMatch()
                      .toString(Qt::ISODate)},
             {QLatin1String("families"), families},
     });
-    if (!m_store.save(history, resultsFile))
+    if (!store.save(history, resultsFile))
         return false;
 
     for (qsizetype i = 0; i < m_familyList.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "applicationbridge.h"
 #include "applicationsetup.h"
+#include "graphicsbackend.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,6 +11,10 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     setUpApplication();
+#ifdef Q_OS_WIN
+    // Direct3D 11 draws a blank window under Wine: let the host choose.
+    applyGraphicsBackendOption(QCoreApplication::arguments());
+#endif
 
     // Declared before the engine so that it outlives every document bound to it.
     ApplicationBridge bridge;

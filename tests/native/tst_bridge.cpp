@@ -61,6 +61,8 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            "isValidScore(QJsonValue)",
+            "fileUrl(QString)",
             "awardPoints(QString,int)",
             "judgeQuestion(QString,bool,QString,int)",
             "passTurn()",
@@ -83,7 +85,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "undoJournal"}));
+                          "answersList", "storage", "undoJournal"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()
