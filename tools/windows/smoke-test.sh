@@ -84,11 +84,15 @@ fi
 
 step "starting the game"
 (cd "$app" && exec "$wine" "$exe" --graphics opengl >"$work/game.log" 2>&1) &
+game=$!
 disown
 window=
 for _ in $(seq 120); do
     window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
+    # Qt's own messages do not reach this terminal under Wine; a game that
+    # cannot load main.qml (a QML module or DLL missing) just ends.
+    kill -0 "$game" 2>/dev/null || fail "the game ended before showing a window: is a QML module, plugin or DLL missing from the package?"
     sleep 0.5
 done
 [ -n "$window" ] || fail "no window titled $title within 60 s"
@@ -120,11 +124,6 @@ done
 [ -n "$drawn" ] || fail "the home page was not drawn (${verdict:-no screenshot})"
 step "home page: $verdict"
 [ -z "$shots" ] || cp "$work/home.png" "$shots/windows-home.png"
-
-# Nothing the game needs may be missing from the package.
-if grep -E 'is not installed|module .* not found|Cannot load library|Failed to load|failed to load|is not a type' "$work/game.log"; then
-    fail "the game reports something missing from the package"
-fi
 
 # Settings, "add family", type a name, submit: the family must reach the data file.
 # Positions are those of the 1280 x 800 window the game opens with.
