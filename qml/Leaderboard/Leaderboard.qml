@@ -39,13 +39,18 @@ Item {
         rest.model = root.ranking.slice(3)
     }
 
+    // A file path reads left to right inside the Persian sentence.
+    function isolated(path) {
+        return "\u2066" + path + "\u2069"
+    }
+
     function saveTable() {
         global.playClick()
         const path = Bridge.saveStandingsCsv()
         if (path === "")
             global.toast("ذخیرهٔ جدول ممکن نشد", "error")
         else
-            global.toast("جدول امتیاز در «" + path + "» ذخیره شد", "success")
+            global.toast("جدول امتیاز در «" + root.isolated(path) + "» ذخیره شد", "success")
     }
 
     // The picture is drawn off screen at its own size and saved once drawn.
@@ -60,7 +65,7 @@ Item {
             const saved = result.saveToFile(path)
             shareCard.active = false
             if (saved)
-                global.toast("تصویر جدول در «" + path + "» ذخیره شد", "success")
+                global.toast("تصویر جدول در «" + root.isolated(path) + "» ذخیره شد", "success")
             else
                 global.toast("ذخیرهٔ تصویر ممکن نشد", "error")
             root.pictureSaved(saved ? path : "")

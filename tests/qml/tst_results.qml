@@ -62,7 +62,7 @@ GameTestCase {
         keyClick(Qt.Key_E)
         tryVerify(() => toastTexts().some(text => text.indexOf("جدول امتیاز در «") === 0))
         const csvToast = toastTexts().find(text => text.indexOf("جدول امتیاز در «") === 0)
-        const csvPath = csvToast.slice(csvToast.indexOf("«") + 1, csvToast.indexOf("»"))
+        const csvPath = csvToast.slice(csvToast.indexOf("«") + 2, csvToast.indexOf("»") - 1)
         verify(csvPath.endsWith(".csv"), csvPath)
         compare(TestData.readText(csvPath),
                 "\uFEFFرتبه,نام خانواده,امتیاز\r\n1,کریمی,50\r\n2,رضایی,40\r\n2,<b>x</b>,40\r\n4,احمدی,5\r\n")
@@ -72,7 +72,7 @@ GameTestCase {
         pictureSpy.wait(5000)
         const pngPath = pictureSpy.signalArguments[0][0]
         verify(pngPath.endsWith(".png"), pngPath)
-        waitForToast("تصویر جدول در «" + pngPath + "» ذخیره شد", "success")
+        waitForToast("تصویر جدول در «\u2066" + pngPath + "\u2069» ذخیره شد", "success")
         picture.source = Bridge.fileUrl(pngPath)
         compare(picture.status, Image.Ready)
         compare(picture.sourceSize, Qt.size(1080, 1350))
