@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displaysettings.h"
 #include "jsonarraystore.h"
 #include "savequeue.h"
 #include "undojournal.h"
@@ -90,6 +91,10 @@ public:
     // Returns once every change made so far has been written (or failed).
     void waitForSaves() { m_saves.waitForSaves(); }
 
+    // Whether the window was in full screen when the game last ran.
+    Q_INVOKABLE bool savedFullScreen() const;
+    Q_INVOKABLE void saveFullScreen(bool fullScreen);
+
     // The host's actions during a game, each recorded so that it can be taken back.
     Q_INVOKABLE bool awardPoints(const QString &familyId, int points);
     Q_INVOKABLE void judgeQuestion(const QString &questionId, bool userWasRight, const QString &userAnswer, int points);
@@ -139,4 +144,7 @@ private:
     QTimer *m_outsideCheck = nullptr;
     bool m_questionOpen = false;
     bool m_takeInAfterQuestion = false;
+
+    // How the window was last shown (display.json).
+    DisplaySettings m_display;
 };

@@ -63,6 +63,8 @@ void tst_Bridge::metaObjectOrder()
             "getFamiliesSortedByScore()",
             "isValidScore(QJsonValue)",
             "fileUrl(QString)",
+            "savedFullScreen()",
+            "saveFullScreen(bool)",
             "awardPoints(QString,int)",
             "judgeQuestion(QString,bool,QString,int)",
             "passTurn()",
