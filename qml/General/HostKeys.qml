@@ -98,7 +98,7 @@ Item {
         const entries = []
         if (root.keyMap) {
             for (const binding of root.keyMap.bindings) {
-                if (binding.text)
+                if (binding.text && (!binding.shown || binding.shown()))
                     entries.push({ "label": binding.label, "text": binding.text })
             }
         }

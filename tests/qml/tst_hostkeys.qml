@@ -365,6 +365,8 @@ GameTestCase {
         return [
             { tag: "home", page: "Home", entry: "باز کردن گزینهٔ همان شماره، از بالا" },
             { tag: "categories", page: "SelectCategory", entry: "دادن نوبت به خانوادهٔ بعدی" },
+            { tag: "four options", page: "Question", entry: "انتخاب گزینهٔ اول تا چهارم", absent: "پاسخ صحیح" },
+            { tag: "speed", page: "Question", speed: true, entry: "پاسخ صحیح", absent: "انتخاب گزینهٔ اول تا چهارم" },
             { tag: "pantomime", page: "Pantomime", entry: "نوشتن امتیاز، مثلاً ۷۵۰" },
             { tag: "leaderboard", page: "Leaderboard", entry: "پایین رفتن در فهرست" },
             { tag: "settings", page: "Settings", entry: "زبانهٔ بعدی" }
@@ -375,6 +377,8 @@ GameTestCase {
         begin()
         if (data.page !== "Home") {
             Bridge.selectedGroup = "g1"
+            Bridge.selectedQuestion = questions()[1]
+            game.speedMode = data.speed === true
             goTo(data.page)
         }
         const sheet = find("keySheet")
@@ -383,6 +387,8 @@ GameTestCase {
         const texts = sheet.entries.map(entry => entry.text)
         verify(texts.indexOf(data.entry) >= 0, JSON.stringify(texts))
         verify(texts.indexOf("نمایش یا بستن همین راهنما") >= 0)
+        if (data.absent)
+            verify(texts.indexOf(data.absent) < 0, JSON.stringify(texts))
         press(Qt.Key_F1)
         tryCompare(sheet, "opened", false)
         keyClick("?")
