@@ -316,6 +316,25 @@ GameTestCase {
         waitForToast("کاری برای برگرداندن نمانده است", "info")
     }
 
+    // Pages that list scores show them as they are after an undo.
+    function test_undoRefreshesListedScores_data() {
+        return [
+            { tag: "settings", page: "Settings", label: "familyScore_f1" },
+            { tag: "leaderboard", page: "Leaderboard", label: "firstPlace" }
+        ]
+    }
+
+    function test_undoRefreshesListedScores(data) {
+        begin()
+        verify(Bridge.awardPoints("f1", 90))
+        const page = goTo(data.page)
+        const shown = () => data.page === "Settings" ? find(data.label).text : find(data.label).caption
+        verify(shown().indexOf("90") >= 0, shown())
+        press(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => shown().indexOf("90") < 0, 3000, shown())
+        compare(Bridge.getFamilyScore("f1"), 0)
+    }
+
     function test_skip_data() {
         return [
             { tag: "by key", key: true },
