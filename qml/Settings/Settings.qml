@@ -87,6 +87,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             text: "مسابقهٔ جدید"
+            focusPolicy: Qt.NoFocus
             flat: true
             font.pointSize: global.fontMedium
             onClicked: {

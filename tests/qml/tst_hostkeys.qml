@@ -257,10 +257,13 @@ GameTestCase {
             compare(TestData.readArray("answers.json").length, 1)
         }
         verify(find("undoButton").visible)
-        if (data.by === "key")
+        if (data.by === "key") {
             press(Qt.Key_Z, Qt.ControlModifier)
-        else
+        } else {
             mouseClick(find("undoButton"))
+            // The button keeps no focus: Space after it is the host's key, not a second undo.
+            verify(!find("undoButton").activeFocus)
+        }
         waitForToast(data.toast, "success")
         compare(scores(), scoresBefore)
         compare(findChild(find("scoreCell_f1"), "scoreText").text, "0")
