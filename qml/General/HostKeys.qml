@@ -143,6 +143,8 @@ Item {
             global.currentPage = "SelectCategory"
         else if (root.page && typeof root.page.processFamilies === "function")
             root.page.processFamilies()
+        else if (root.page && typeof root.page.refresh === "function")
+            root.page.refresh()
     }
 
     Loader {

@@ -257,10 +257,13 @@ GameTestCase {
             compare(TestData.readArray("answers.json").length, 1)
         }
         verify(find("undoButton").visible)
-        if (data.by === "key")
+        if (data.by === "key") {
             press(Qt.Key_Z, Qt.ControlModifier)
-        else
+        } else {
             mouseClick(find("undoButton"))
+            // The button keeps no focus: Space after it is the host's key, not a second undo.
+            verify(!find("undoButton").activeFocus)
+        }
         waitForToast(data.toast, "success")
         compare(scores(), scoresBefore)
         compare(findChild(find("scoreCell_f1"), "scoreText").text, "0")
@@ -314,6 +317,25 @@ GameTestCase {
         compare(filedBankIds(), questions().map(q => q._id))
         press(Qt.Key_Z, Qt.ControlModifier)
         waitForToast("کاری برای برگرداندن نمانده است", "info")
+    }
+
+    // Pages that list scores show them as they are after an undo.
+    function test_undoRefreshesListedScores_data() {
+        return [
+            { tag: "settings", page: "Settings", label: "familyScore_f1" },
+            { tag: "leaderboard", page: "Leaderboard", label: "firstPlace" }
+        ]
+    }
+
+    function test_undoRefreshesListedScores(data) {
+        begin()
+        verify(Bridge.awardPoints("f1", 90))
+        const page = goTo(data.page)
+        const shown = () => data.page === "Settings" ? find(data.label).text : find(data.label).caption
+        verify(shown().indexOf("90") >= 0, shown())
+        press(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => shown().indexOf("90") < 0, 3000, shown())
+        compare(Bridge.getFamilyScore("f1"), 0)
     }
 
     function test_skip_data() {
