@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/Settings/"
 
 // The family in turn picks the category of its next question. Each tile shows
 // how many questions its category still holds.
@@ -21,12 +22,17 @@ Item {
     ]
 
     // The drawn question stays in the bank until the question screen reports
-    // the answer.
+    // the answer. A category that has run out offers to bring its asked
+    // questions back, and then draws one of them.
     function chooseCategory(title) {
         global.playClick()
         const question = Bridge.pickAQuestion(title)
         if (JSON.stringify(question) === "{}") {
-            global.toast("سوالات این دسته بندی به اتمام رسیده است", "error")
+            if (Bridge.countAskedQuestions(title) > 0) {
+                replayDialog.ask(title, true)
+                return
+            }
+            global.toast("سوالات این دسته\u200Cبندی به اتمام رسیده است", "error")
             return
         }
         Bridge.selectedQuestion = question
@@ -49,7 +55,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
-                text: "یک دسته بندی انتخاب کنید:"
+                text: "یک دسته\u200Cبندی انتخاب کنید:"
                 font.pointSize: global.fontLarge
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -80,6 +86,16 @@ Item {
             Item {
                 Layout.fillHeight: true
             }
+        }
+    }
+
+    SettingsQuestionReplayDialog {
+        id: replayDialog
+
+        objectName: "categoryReplayDialog"
+        onReplayed: count => {
+            if (count > 0)
+                root.chooseCategory(replayDialog.category)
         }
     }
 }

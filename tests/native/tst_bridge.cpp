@@ -61,6 +61,21 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            // Managing the question bank, after the specified operations.
+            "questionCategories()",
+            "categoryTitle(QString)",
+            "validateQuestion(QJsonObject)",
+            "saveQuestion(QJsonObject)",
+            "removeQuestion(QString)",
+            "previewQuestionText(QString)",
+            "previewQuestionFile(QString)",
+            "addQuestions(QJsonArray)",
+            "exportQuestions(QString)",
+            "saveQuestionTemplate(QString)",
+            "countAskedQuestions(QString)",
+            "replayAskedQuestions(QString)",
+            "countNewBundledQuestions()",
+            "addNewBundledQuestions()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
