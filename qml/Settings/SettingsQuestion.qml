@@ -19,8 +19,8 @@ Item {
     // The stored title of the category shown, or "" for all.
     readonly property string category: categoryBox.currentIndex > 0
                                        ? root.categories[categoryBox.currentIndex - 1].title : ""
-    readonly property int left: root.sum("left")
-    readonly property int asked: root.sum("asked")
+    readonly property int leftCount: root.sum("left")
+    readonly property int askedCount: root.sum("asked")
 
     function refresh() {
         root.categories = Bridge.questionCategories()
@@ -101,7 +101,8 @@ Item {
                 id: searchField
 
                 objectName: "questionSearchField"
-                Layout.preferredWidth: 260
+                Layout.preferredWidth: 280
+                Layout.rightMargin: 12
                 horizontalAlignment: TextInput.AlignRight
                 placeholderText: "جستجو در سؤال\u200Cها و گزینه\u200Cها"
                 selectByMouse: true
@@ -125,7 +126,7 @@ Item {
                         Label {
                             text: {
                                 const category = index > 0 ? root.categories[index - 1] : null
-                                return category ? category.left + " مانده · " + category.asked + " پرسیده" : ""
+                                return category ? category.left + " مانده، " + category.asked + " پرسیده" : ""
                             }
                             textFormat: Text.PlainText
                             color: "#757575"
@@ -148,7 +149,7 @@ Item {
             Button {
                 objectName: "replayButton"
                 flat: true
-                enabled: root.asked > 0
+                enabled: root.askedCount > 0
                 text: "بازگرداندن پرسیده\u200Cها"
                 icon.source: ""
                 onClicked: {
@@ -168,8 +169,8 @@ Item {
             Label {
                 objectName: "questionCounts"
                 Layout.fillWidth: true
-                text: root.left + " سؤال مانده · " + root.asked + " پرسیده\u200Cشده"
-                      + (searchField.text !== "" ? " · " + questionModel.count + " یافته" : "")
+                text: root.leftCount + " سؤال مانده، " + root.askedCount + " پرسیده\u200Cشده"
+                      + (searchField.text !== "" ? "، " + questionModel.count + " یافته" : "")
                 textFormat: Text.PlainText
                 font.pointSize: global.fontMedium
                 horizontalAlignment: Text.AlignRight

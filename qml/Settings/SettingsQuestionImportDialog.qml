@@ -88,7 +88,7 @@ SettingsDialog {
                 anchors.margins: 6
                 anchors.rightMargin: 12
                 text: "ردیف " + badRow.modelData.row
-                      + (badRow.modelData.field !== "" ? " · " + badRow.modelData.field : "")
+                      + (badRow.modelData.field !== "" ? "، " + badRow.modelData.field : "")
                       + ": " + badRow.modelData.reason
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight

@@ -48,6 +48,8 @@ GameTestCase {
         mouseClick(find("questionsTab"))
         tryVerify(() => String(find("settingsLoader").source).indexOf("SettingsQuestion") >= 0
                   && find("settingsLoader").status === Loader.Ready)
+        // Let the layouts settle before anything is clicked.
+        waitForRendering(find("settingsLoader").item)
         return find("questionList")
     }
 
@@ -56,14 +58,30 @@ GameTestCase {
         const ids = []
         for (let i = 0; i < list.count; ++i) {
             list.positionViewAtIndex(i, ListView.Contain)
+            list.forceLayout()
             ids.push(list.itemAtIndex(i).objectName.replace("questionRow_", ""))
         }
         return ids
     }
 
+    // An item of the question dialog: its option rows are made by a
+    // repeater, which only the visual tree reaches.
+    function field(objectName) {
+        const item = findChild(find("questionDialog").contentItem, objectName)
+        verify(item, "no field named " + objectName)
+        return item
+    }
+
+    // An item of the list, once the list has made it.
+    function listItem(objectName) {
+        tryVerify(() => findChild(find("questionList"), objectName) !== null, 3000, "no row item " + objectName)
+        return findChild(find("questionList"), objectName)
+    }
+
     function openDialog(objectName, opener) {
         const dialog = find(objectName)
-        mouseClick(typeof opener === "string" ? find(opener) : opener)
+        mouseClick(typeof opener === "string" ? (opener.startsWith("question") && opener !== "questionsTab"
+                                                  ? listItem(opener) : find(opener)) : opener)
         tryCompare(dialog, "opened", true)
         return dialog
     }
@@ -77,17 +95,17 @@ GameTestCase {
     function test_listFiltersAndCounts() {
         const list = openTab()
         compare(shownIds(), ["s1", "p1", "h1"], "newest first")
-        compare(find("questionCounts").text, "3 سؤال مانده · 2 پرسیده\u200Cشده")
+        compare(find("questionCounts").text, "3 سؤال مانده، 2 پرسیده\u200Cشده")
 
         const filter = find("questionCategoryFilter")
         compare(filter.count, 9)
         compare(filter.model[1], "بهره\u200Cوری در کار و صنعت")
         filter.currentIndex = 1
         compare(shownIds(), ["p1"], "a category typed with its non-joiner is counted and listed")
-        compare(find("questionCounts").text, "1 سؤال مانده · 0 پرسیده\u200Cشده")
+        compare(find("questionCounts").text, "1 سؤال مانده، 0 پرسیده\u200Cشده")
         filter.currentIndex = 8
         compare(shownIds(), ["h1"])
-        compare(find("questionCounts").text, "1 سؤال مانده · 1 پرسیده\u200Cشده")
+        compare(find("questionCounts").text, "1 سؤال مانده، 1 پرسیده\u200Cشده")
 
         filter.currentIndex = 0
         const search = find("questionSearchField")
@@ -99,8 +117,8 @@ GameTestCase {
         compare(list.count, 0)
         search.text = ""
         compare(list.count, 3)
-        compare(find("questionText_h1").text, "جنگ چالدران در چه سالی بود؟")
-        compare(find("questionText_h1").textFormat, Text.PlainText)
+        compare(listItem("questionText_h1").text, "جنگ چالدران در چه سالی بود؟")
+        compare(listItem("questionText_h1").textFormat, Text.PlainText)
     }
 
     // --- the dialog ---
@@ -109,7 +127,8 @@ GameTestCase {
         return [
             { tag: "everything empty", set: {}, clearPoints: true,
               errors: { "دسته بندی": "«دسته\u200Cبندی» انتخاب نشده است.", "سوال": "«متن سؤال» خالی است.",
-                        "A": "«گزینهٔ A» خالی است.", "D": "«گزینهٔ D» خالی است.",
+                        "A": "«گزینهٔ A» خالی است.", "B": "«گزینهٔ B» خالی است.",
+                        "C": "«گزینهٔ C» خالی است.", "D": "«گزینهٔ D» خالی است.",
                         "گزینه صحیح": "«گزینهٔ درست» خالی است.", "امتیاز": "«امتیاز» خالی است." } },
             { tag: "equal options, points out of range",
               set: { category: 2, question: "سؤال؟", A: "یک", B: "دو", C: "یك", D: "چهار", answer: "C", points: "1001" },
@@ -123,19 +142,19 @@ GameTestCase {
 
     function fill(set, clearPoints) {
         if (set.category !== undefined)
-            find("questionCategoryBox").currentIndex = set.category
+            field("questionCategoryBox").currentIndex = set.category
         if (set.question !== undefined)
-            find("questionTextField").text = set.question
+            field("questionTextField").text = set.question
         for (const letter of ["A", "B", "C", "D"]) {
             if (set[letter] !== undefined)
-                find("questionOption" + letter).text = set[letter]
+                field("questionOption" + letter).text = set[letter]
         }
         if (set.answer !== undefined)
-            mouseClick(find("questionAnswer" + set.answer))
+            mouseClick(field("questionAnswer" + set.answer))
         if (set.points !== undefined)
-            find("questionPointsField").text = set.points
+            field("questionPointsField").text = set.points
         if (clearPoints)
-            find("questionPointsField").text = ""
+            field("questionPointsField").text = ""
     }
 
     function test_dialogNamesEveryBadField(data) {
@@ -145,12 +164,12 @@ GameTestCase {
         fill(data.set, data.clearPoints)
         mouseClick(find("questionDialog_submit"))
         verify(dialog.opened, "the dialog stays open")
-        for (const field of ["دسته بندی", "سوال", "A", "B", "C", "D", "گزینه صحیح", "امتیاز"]) {
-            const label = find("questionError_" + field)
-            compare(label.text, data.errors[field] ?? "", field)
-            compare(label.visible, data.errors[field] !== undefined, field)
+        for (const key of ["دسته بندی", "سوال", "A", "B", "C", "D", "گزینه صحیح", "امتیاز"]) {
+            const label = field("questionError_" + key)
+            compare(label.text, data.errors[key] ?? "", key)
+            compare(label.visible, data.errors[key] !== undefined, key)
         }
-        compare(TestData.readArray("questions.json").length, 3)
+        compare(Bridge.questionList.length, 3)
         closeDialog(dialog)
     }
 
@@ -181,8 +200,8 @@ GameTestCase {
         compare(shownIds()[0], record._id)
         // The next opening starts blank.
         openDialog("questionDialog", "addQuestionButton")
-        compare(find("questionTextField").text, "")
-        compare(find("questionPointsField").text, "10")
+        compare(field("questionTextField").text, "")
+        compare(field("questionPointsField").text, "10")
         closeDialog(dialog)
     }
 
@@ -190,12 +209,12 @@ GameTestCase {
         openTab()
         const dialog = openDialog("questionDialog", "questionText_p1")
         compare(find("questionDialog_title").text, "ویرایش سؤال")
-        compare(find("questionCategoryBox").currentIndex, 0)
-        compare(find("questionTextField").text, "بهره\u200Cوری یعنی چه؟")
-        compare(find("questionAnswerB").checked, true)
-        compare(find("questionPointsField").text, "10")
-        find("questionTextField").text = "بهره\u200Cوری چیست؟"
-        mouseClick(find("questionAnswerD"))
+        compare(field("questionCategoryBox").currentIndex, 0)
+        compare(field("questionTextField").text, "بهره\u200Cوری یعنی چه؟")
+        compare(field("questionAnswerB").checked, true)
+        compare(field("questionPointsField").text, "10")
+        field("questionTextField").text = "بهره\u200Cوری چیست؟"
+        mouseClick(field("questionAnswerD"))
         mouseClick(find("questionDialog_submit"))
         waitForToast("سؤال با موفقیت ویرایش شد", "success")
         tryCompare(dialog, "visible", false)
@@ -203,7 +222,7 @@ GameTestCase {
         compare(record["سوال"], "بهره\u200Cوری چیست؟")
         compare(record["گزینه صحیح"], "D")
         compare(record["دسته بندی"], productivity, "the stored title is the specified one")
-        compare(find("questionText_p1").text, "بهره\u200Cوری چیست؟")
+        compare(listItem("questionText_p1").text, "بهره\u200Cوری چیست؟")
 
         const remove = openDialog("questionRemoveDialog", "questionDelete_s1")
         compare(find("questionRemoveDialog_question").text, "آیا از حذف \"توپ فوتبال چند ضلعی است؟\" اطمینان دارید؟")
@@ -237,12 +256,12 @@ GameTestCase {
             rows.positionViewAtIndex(i, ListView.Contain)
             texts.push(findChild(rows.itemAtIndex(i), "importBadRowText").text)
         }
-        compare(texts[0], "ردیف 3 · متن سؤال: «متن سؤال» خالی است.")
-        compare(texts[1], "ردیف 3 · گزینهٔ درست: «گزینهٔ درست» باید یکی از حرف\u200Cهای A، B، C یا D باشد.")
-        compare(texts[2], "ردیف 5 · دسته\u200Cبندی: «دسته\u200Cبندی» «آشپزی» یکی از هشت دستهٔ بازی نیست.")
-        compare(texts[3], "ردیف 5 · امتیاز: «امتیاز» باید عددی درست از ۱ تا ۱۰۰۰ باشد.")
+        compare(texts[0], "ردیف 3، متن سؤال: «متن سؤال» خالی است.")
+        compare(texts[1], "ردیف 3، گزینهٔ درست: «گزینهٔ درست» باید یکی از حرف\u200Cهای A، B، C یا D باشد.")
+        compare(texts[2], "ردیف 5، دسته\u200Cبندی: «دسته\u200Cبندی» «آشپزی» یکی از هشت دستهٔ بازی نیست.")
+        compare(texts[3], "ردیف 5، امتیاز: «امتیاز» باید عددی درست از ۱ تا ۱۰۰۰ باشد.")
         compare(find("importDialog_submit").text, "افزودن 1 سؤال")
-        compare(TestData.readArray("questions.json").length, 3, "nothing is added before the host agrees")
+        compare(Bridge.questionList.length, 3, "nothing is added before the host agrees")
 
         mouseClick(find("importDialog_submit"))
         waitForToast("1 سؤال به بانک افزوده شد", "success")
@@ -275,9 +294,9 @@ GameTestCase {
     function test_importErrorOffersNothing() {
         openTab()
         const dialog = find("importDialog")
-        find("settingsLoader").item.preview(Bridge.previewQuestionText("category,question\nx,y"))
+        find("settingsLoader").item.preview(Bridge.previewQuestionText("category,question,answer\nx,y,z"))
         tryCompare(dialog, "opened", true)
-        compare(find("importError").text, "ستون\u200Cهای «گزینهٔ A»، «گزینهٔ B»، «گزینهٔ C»، «گزینهٔ D»، «گزینهٔ درست»، «امتیاز» در ردیف عنوان نیست.")
+        compare(find("importError").text, "ستون\u200Cهای «گزینهٔ A»، «گزینهٔ B»، «گزینهٔ C»، «گزینهٔ D»، «امتیاز» در ردیف عنوان نیست.")
         compare(find("importDialog_submit").visible, false)
         closeDialog(dialog)
     }
@@ -307,7 +326,7 @@ GameTestCase {
         waitForToast("1 سؤال «تاریخ ایران و جهان» به بانک برگشت", "success")
         tryCompare(dialog, "visible", false)
         compare(shownIds(), ["h0", "h1"])
-        compare(find("questionCounts").text, "2 سؤال مانده · 0 پرسیده\u200Cشده")
+        compare(find("questionCounts").text, "2 سؤال مانده، 0 پرسیده\u200Cشده")
         compare(find("replayButton").enabled, false)
         compare(TestData.readArray("answers.json").length, 2, "the log stays")
 
@@ -335,7 +354,7 @@ GameTestCase {
         // Declining leaves everything as it was.
         mouseClick(find("categoryReplayDialog_cancel"))
         tryCompare(dialog, "visible", false)
-        compare(TestData.readArray("questions.json").length, 1)
+        compare(Bridge.questionList.length, 1)
 
         mouseClick(tile)
         tryCompare(dialog, "opened", true)
