@@ -1,11 +1,15 @@
 #pragma once
 
 #include "jsonarraystore.h"
+#include "savequeue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
 
 // The one native object the user interface talks to. It owns every piece of
 // game data and saves each change to its file the moment it is made.
@@ -16,10 +20,12 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QJsonArray groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
     Q_PROPERTY(QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged FINAL)
     Q_PROPERTY(QJsonObject selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY
-                   selectedQuestionChanged FINAL)
+                       selectedQuestionChanged FINAL)
     Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
     Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
+    // Reports about the data files for the screens: start-up problems, failed saves.
+    Q_PROPERTY(SaveQueue *storage READ storage CONSTANT FINAL)
 
 public:
     explicit ApplicationBridge(QObject *parent = nullptr);
@@ -72,6 +78,11 @@ public:
     Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
+    // Whether a score typed by the host is a whole number in range.
+    Q_INVOKABLE bool isValidScore(const QJsonValue &score) const;
+    // A file URL for a local path, whatever characters the path holds.
+    Q_INVOKABLE QString fileUrl(const QString &localPath) const;
+
     // The question bank as the host manages it in settings: counts, editing,
     // import and export, bringing asked questions back, and taking in the
     // questions of the bundled bank that are new.
@@ -90,6 +101,10 @@ public:
     Q_INVOKABLE int countNewBundledQuestions() const;
     Q_INVOKABLE int addNewBundledQuestions();
 
+    SaveQueue *storage() { return &m_saves; }
+    // Returns once every change made so far has been written (or failed).
+    void waitForSaves() { m_saves.waitForSaves(); }
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -105,4 +120,18 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+
+    // Id repair at load, and changes made to the files outside the game.
+    void repairIds(const QString &fileName, QJsonArray &records, bool loading);
+    void watchDataFiles();
+    void checkOutsideEdits();
+    void takeInOutsideEdits();
+    void takeIn(const QString &fileName);
+    void setQuestionOpen(bool open);
+
+    SaveQueue m_saves;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_outsideCheck = nullptr;
+    bool m_questionOpen = false;
+    bool m_takeInAfterQuestion = false;
 };

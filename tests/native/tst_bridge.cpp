@@ -61,6 +61,8 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            "isValidScore(QJsonValue)",
+            "fileUrl(QString)",
             // Managing the question bank, after the specified operations.
             "questionCategories()",
             "categoryTitle(QString)",
@@ -88,7 +90,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList"}));
+                          "answersList", "storage"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()
