@@ -28,18 +28,23 @@ ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
         const QJsonArray array = m_store.load(fileName, &result);
         const QString what = SaveQueue::describe(fileName);
         if (result == JsonArrayStore::LoadResult::Unreadable)
-            m_saves.addStartupProblem(QStringLiteral(u"پرونده‌ی «%1» (%2) خوانده نشد و بازی بدون آن شروع "
-                                                     u"شد. "
-                                                     u"محتوای آن پیش از نخستین ذخیره کنار گذاشته "
-                                                     u"می‌شود.")
-                                              .arg(what, fileName));
+            m_saves.addStartupProblem(
+                    QStringLiteral(
+                            u"پرونده‌ی «%1» (%2) خوانده نشد و بازی بدون آن شروع "
+                            u"شد. "
+                            u"محتوای آن پیش از نخستین ذخیره کنار گذاشته "
+                            u"می‌شود.")
+                            .arg(what, fileName));
         else if (result == JsonArrayStore::LoadResult::Repaired)
-            m_saves.addStartupProblem(QStringLiteral(u"در پرونده‌ی «%1» (%2) عددی بیرون از اندازه بود و به "
-                                                     u"نزدیک‌ترین "
-                                                     u"عدد ممکن تبدیل شد. نسخه‌ی اصلی پیش از نخستین ذخیره "
-                                                     u"کنار "
-                                                     u"گذاشته می‌شود.")
-                                              .arg(what, fileName));
+            m_saves.addStartupProblem(
+                    QStringLiteral(
+                            u"در پرونده‌ی «%1» (%2) عددی بیرون از اندازه بود و به "
+                            u"نزدیک‌ترین "
+                            u"عدد ممکن تبدیل شد. نسخه‌ی اصلی پیش از نخستین "
+                            u"ذخیره "
+                            u"کنار "
+                            u"گذاشته می‌شود.")
+                            .arg(what, fileName));
         return array;
     };
     m_familyList = load(familiesFile);
