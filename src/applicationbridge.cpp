@@ -20,7 +20,8 @@ ApplicationBridge::ApplicationBridge(QObject *parent)
 }
 
 ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
-    : QObject(parent), m_store(withTrailingSlash(dataDir)), m_saves(m_store, this)
+    : QObject(parent), m_store(withTrailingSlash(dataDir)), m_saves(m_store, this),
+      m_display(withTrailingSlash(dataDir) + DisplaySettings::fileName)
 {
     // Loading assigns the fields directly: nothing is signalled or written.
     const auto load = [this](const QString &fileName) {
@@ -191,4 +192,14 @@ void ApplicationBridge::saveAnswersList()
 QString ApplicationBridge::fileUrl(const QString &localPath) const
 {
     return QUrl::fromLocalFile(localPath).toString(QUrl::FullyEncoded);
+}
+
+bool ApplicationBridge::savedFullScreen() const
+{
+    return m_display.fullScreen();
+}
+
+void ApplicationBridge::saveFullScreen(bool fullScreen)
+{
+    m_display.setFullScreen(fullScreen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displaysettings.h"
 #include "jsonarraystore.h"
 #include "savequeue.h"
 
@@ -105,6 +106,10 @@ public:
     // Returns once every change made so far has been written (or failed).
     void waitForSaves() { m_saves.waitForSaves(); }
 
+    // Whether the window was in full screen when the game last ran.
+    Q_INVOKABLE bool savedFullScreen() const;
+    Q_INVOKABLE void saveFullScreen(bool fullScreen);
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -134,4 +139,7 @@ private:
     QTimer *m_outsideCheck = nullptr;
     bool m_questionOpen = false;
     bool m_takeInAfterQuestion = false;
+
+    // How the window was last shown (display.json).
+    DisplaySettings m_display;
 };

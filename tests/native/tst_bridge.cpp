@@ -78,6 +78,8 @@ void tst_Bridge::metaObjectOrder()
             "replayAskedQuestions(QString)",
             "countNewBundledQuestions()",
             "addNewBundledQuestions()",
+            "savedFullScreen()",
+            "saveFullScreen(bool)",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
