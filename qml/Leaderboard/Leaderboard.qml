@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
 import "qrc:/qml/General/Records.js" as Records
+import "qrc:/qml/General/Persian.js" as Persian
 
 // Every family ranked by score: the best three on a podium, the rest in a
 // numbered list below. The ranking is read once, when the page opens.
@@ -10,18 +11,75 @@ Item {
     id: root
 
     property var ranking: []
+    // The same families with their ranks: equal scores share a rank (1, 2, 2, 4).
+    property var standings: []
 
-    // A place without a family keeps its title.
+    // After each attempt to save the picture: its path, or "" when it failed.
+    signal pictureSaved(string path)
+
+    function sharesRank(index) {
+        const rank = root.standings[index].rank
+        return (index > 0 && root.standings[index - 1].rank === rank)
+                || (index + 1 < root.standings.length && root.standings[index + 1].rank === rank)
+    }
+
+    // A place without a family keeps its title; a family that shares its rank
+    // says so, since the podium's medals count places.
     function caption(index, title) {
         if (index >= root.ranking.length)
             return title
         const family = root.ranking[index]
-        return Records.text(family, "name") + "\n(" + Records.score(family) + ")"
+        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings[index].rank) + " مشترک" : ""
+        return Records.text(family, "name") + "\n(" + Records.score(family) + ")" + shared
     }
 
     function processFamilies() {
         root.ranking = Bridge.getFamiliesSortedByScore()
+        root.standings = Bridge.getStandings()
         rest.model = root.ranking.slice(3)
+    }
+
+    // A file path reads left to right inside the Persian sentence.
+    function isolated(path) {
+        return "\u2066" + path + "\u2069"
+    }
+
+    function saveTable() {
+        global.playClick()
+        const path = Bridge.saveStandingsCsv()
+        if (path === "")
+            global.toast("ذخیرهٔ جدول ممکن نشد", "error")
+        else
+            global.toast("جدول امتیاز در «" + root.isolated(path) + "» ذخیره شد", "success")
+    }
+
+    // The picture is drawn off screen at its own size and saved once drawn.
+    function savePicture() {
+        global.playClick()
+        shareCard.active = true
+    }
+
+    function pictureReady(card) {
+        const path = Bridge.newExportPath("png")
+        const grabbed = card.grabToImage(result => {
+            const saved = result.saveToFile(path)
+            shareCard.active = false
+            if (saved)
+                global.toast("تصویر جدول در «" + root.isolated(path) + "» ذخیره شد", "success")
+            else
+                global.toast("ذخیرهٔ تصویر ممکن نشد", "error")
+            root.pictureSaved(saved ? path : "")
+        })
+        if (!grabbed) {
+            shareCard.active = false
+            global.toast("ذخیرهٔ تصویر ممکن نشد", "error")
+            root.pictureSaved("")
+        }
+    }
+
+    // A page of rows at a time, for the keyboard and the clicker.
+    function scroll(direction) {
+        rest.flick(0, -direction * 2000)
     }
 
     Component.onCompleted: processFamilies()
@@ -70,8 +128,48 @@ Item {
         }
     }
 
+    Loader {
+        id: shareCard
+
+        objectName: "shareCardLoader"
+        // Drawn beside the window, where nobody sees it being made.
+        x: -1300
+        active: false
+        sourceComponent: ShareCard {
+            standings: root.standings
+            date: Bridge.todayText()
+        }
+        onLoaded: Qt.callLater(root.pictureReady, item)
+    }
+
     PagePanel {
         panelOpacity: 0.75
+
+        Row {
+            z: 1
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 12
+            spacing: 4
+
+            IconButton {
+                objectName: "savePictureButton"
+                materialIcon: "mdi-image"
+                materialIconColor: "indigo"
+                toolTipEnabled: true
+                toolTipText: "ذخیرهٔ تصویر جدول برای فرستادن (P)"
+                onClicked: root.savePicture()
+            }
+
+            IconButton {
+                objectName: "saveTableButton"
+                materialIcon: "mdi-file-delimited"
+                materialIconColor: "indigo"
+                toolTipEnabled: true
+                toolTipText: "ذخیرهٔ جدول برای برنامه‌های صفحه‌گسترده (E)"
+                onClicked: root.saveTable()
+            }
+        }
 
         ColumnLayout {
             anchors.fill: parent
@@ -173,7 +271,7 @@ Item {
                         Label {
                             objectName: "rankNumber"
                             Layout.preferredWidth: 50
-                            text: row.index + 4
+                            text: root.standings[row.index + 3]?.rank ?? row.index + 4
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignRight

@@ -86,6 +86,7 @@ SettingsDialog {
     title: root._id !== "" ? "ویرایش سؤال" : "افزودن سؤال"
     width: Math.min(720, parent ? parent.width - 48 : 720)
     check: root.validate
+    firstField: questionField
 
     onClosed: reset()
 

@@ -21,6 +21,21 @@ Item {
         { "title": "تاریخ ایران و جهان", "picture": "tarykh.png" }
     ]
 
+    // The tile the keyboard or clicker points at; none until one is used.
+    property int keyIndex: -1
+
+    function moveSelection(step) {
+        const count = root.categories.length
+        root.keyIndex = root.keyIndex < 0 ? (step > 0 ? 0 : count - 1) : (root.keyIndex + step + count) % count
+    }
+
+    function chooseAt(index) {
+        if (index < 0 || index >= root.categories.length)
+            return
+        root.keyIndex = index
+        root.chooseCategory(root.categories[index].title)
+    }
+
     // The drawn question stays in the bank until the question screen reports
     // the answer. A category that has run out offers to bring its asked
     // questions back, and then draws one of them.
@@ -87,6 +102,7 @@ Item {
                         Layout.preferredHeight: column.tileHeight
                         Layout.preferredWidth: column.tileHeight * 1.5
                         title: modelData.title
+                        highlighted: index === root.keyIndex
                         picture: global.brURL + "/resources/images/" + modelData.picture
                         onClicked: root.chooseCategory(title)
                     }

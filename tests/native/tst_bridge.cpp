@@ -80,6 +80,16 @@ void tst_Bridge::metaObjectOrder()
             "addNewBundledQuestions()",
             "savedFullScreen()",
             "saveFullScreen(bool)",
+            "awardPoints(QString,int)",
+            "judgeQuestion(QString,bool,QString,int)",
+            "passTurn()",
+            "undoLastAction()",
+            "getStandings()",
+            "startNewMatch()",
+            "newExportPath(QString)",
+            "saveStandingsCsv()",
+            "hostKeyName(int,QString,uint,QString)",
+            "todayText()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -92,7 +102,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "storage"}));
+                          "answersList", "storage", "undoJournal"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()
