@@ -20,6 +20,9 @@ ToolButton {
     height: 48
     implicitWidth: 48
     implicitHeight: 48
+    // A click leaves the keyboard with the host's keys: a focused button
+    // would take the next Space or Enter as another click.
+    focusPolicy: Qt.NoFocus
 
     onClicked: {
         if (!pressAnimation.running)
