@@ -83,7 +83,13 @@ public:
     }
 
 private:
-    QObject *item(const char *name) const { return m_window->contentItem()->findChild<QObject *>(QLatin1String(name)); }
+    QObject *item(const char *name) const
+    {
+        QObject *found = m_window->findChild<QObject *>(QLatin1String(name));
+        if (!found)
+            qFatal("no item named %s", name);
+        return found;
+    }
 
     QList<Step> steps()
     {
@@ -126,16 +132,16 @@ private:
 
         // Let everything settle, then time from the change to the frame showing it.
         QTimer::singleShot(100, this, [this, all, index, big] {
-            QElapsedTimer clock;
+            auto clock = std::make_shared<QElapsedTimer>();
             auto connection = std::make_shared<QMetaObject::Connection>();
             *connection =
                     connect(m_window, &QQuickWindow::frameSwapped, this, [this, clock, connection, all, index, big] {
                         disconnect(*connection);
-                        m_millis[all[index].name][big].append(clock.nsecsElapsed() / 1e6);
+                        m_millis[all[index].name][big].append(clock->nsecsElapsed() / 1e6);
                         ++m_step;
                         next();
                     });
-            clock.start();
+            clock->start();
             all[index].change();
             m_window->requestUpdate();
         });
