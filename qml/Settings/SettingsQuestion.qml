@@ -231,6 +231,7 @@ Item {
         id: questionDialog
 
         objectName: "questionDialog"
+        categories: root.categories
         onSubmitted: root.submitQuestion()
     }
 

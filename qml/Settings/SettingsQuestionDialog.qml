@@ -11,7 +11,8 @@ SettingsDialog {
     property string _id: ""
     // Problems by field key, as the bridge reports them.
     property var errors: ({})
-    readonly property var categories: Bridge.questionCategories()
+    // The eight categories as the bridge lists them (title, display).
+    property var categories: []
     readonly property var letters: ["A", "B", "C", "D"]
 
     // The field of option letters[index]: the grid shows them right to left.
