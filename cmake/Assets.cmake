@@ -45,7 +45,7 @@ set_target_properties(trivion_svgrender trivion_soundsynth PROPERTIES
 
 set(trivion_generated_assets)
 
-# trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico])
+# trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico|ppm])
 # Renders resources/art/<drawing>.svg; without SIZE at the drawing's own size.
 function(trivion_render drawing output)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SIZE;FORMAT" "")
@@ -96,9 +96,11 @@ foreach(picture
 endforeach()
 
 # Pictures read from beside the executable. The background's file name has no
-# suffix; the renderer writes PNG data regardless.
+# suffix, so its format is free: the window's first complete frame waits for
+# it, and the same pixels decode about twenty times faster from PPM than from
+# PNG (and the Windows build of Qt reads no JPEG).
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
-trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 1280x800)
+trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 1280x800 FORMAT ppm)
 trivion_render(Logo ${trivion_images}/Logo.png)
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 800x440)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 800x800)

@@ -95,6 +95,8 @@ ApplicationWindow {
     }
 
     Image {
+        id: background
+
         anchors.fill: parent
         source: global.brURL + "/resources/images/MainBackground"
         fillMode: Image.Stretch
@@ -132,6 +134,8 @@ ApplicationWindow {
             }
 
             Image {
+                id: logo
+
                 Layout.margins: 12
                 source: global.brURL + "/resources/images/Logo.png"
                 fillMode: Image.PreserveAspectFit
@@ -184,14 +188,24 @@ ApplicationWindow {
         to: 1
     }
 
-    // Music and sound effects are set up right after the first frame: the
-    // multimedia back end is slow to start and the window should not wait for it.
+    // Music and sound effects are set up once a complete first screen (the
+    // pictures too) has been drawn: the multimedia back end holds the GUI
+    // thread for tens of milliseconds, and the screen should not wait for it.
     Connections {
+        id: soundStarter
+
+        property bool completeFrameSynced: false
+
         target: global
         enabled: sounds.status === Loader.Null
 
+        function onAfterAnimating() {
+            soundStarter.completeFrameSynced = background.status !== Image.Loading && logo.status !== Image.Loading
+        }
+
         function onFrameSwapped() {
-            Qt.callLater(global.loadSounds)
+            if (soundStarter.completeFrameSynced)
+                Qt.callLater(global.loadSounds)
         }
     }
 
