@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jsonarraystore.h"
+#include "recordlists.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,10 +17,12 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QJsonArray groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
     Q_PROPERTY(QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged FINAL)
     Q_PROPERTY(QJsonObject selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY
-                   selectedQuestionChanged FINAL)
+                       selectedQuestionChanged FINAL)
     Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
     Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
+    // Models for the screens' long lists, which build only the rows in view.
+    Q_PROPERTY(RecordLists *lists READ lists CONSTANT FINAL)
 
 public:
     explicit ApplicationBridge(QObject *parent = nullptr);
@@ -72,6 +75,8 @@ public:
     Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
+    RecordLists *lists() { return &m_lists; }
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -87,4 +92,5 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+    RecordLists m_lists {this};
 };

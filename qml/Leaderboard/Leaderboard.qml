@@ -9,19 +9,24 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
-    property var ranking: []
+    // Every family by score, and the places from the fourth on: models that
+    // read a family only when its row is built, so that the page opens as
+    // fast with a hundred thousand families as with ten.
+    property var ranking: null
+    property var rows: null
 
     // A place without a family keeps its title.
     function caption(index, title) {
-        if (index >= root.ranking.length)
+        if (!root.ranking || index >= root.ranking.count)
             return title
-        const family = root.ranking[index]
+        const family = root.ranking.get(index)
         return Records.text(family, "name") + "\n(" + Records.score(family) + ")"
     }
 
     function processFamilies() {
-        root.ranking = Bridge.getFamiliesSortedByScore()
-        rest.model = root.ranking.slice(3)
+        root.ranking = Bridge.lists.ranking()
+        root.rows = root.ranking.slice(3)
+        rest.model = root.rows
     }
 
     Component.onCompleted: processFamilies()
@@ -132,7 +137,7 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: []
+                model: null
 
                 ScrollBar.vertical: ScrollBar {}
 

@@ -11,6 +11,8 @@ SettingsDialog {
 
     property string _id: ""
     property string name: ""
+    // The list's rows, held here: the view's model alone would not keep them.
+    property var families: null
 
     // After every attempt, successful or not: the group rows must re-read their members.
     signal membershipChanged
@@ -43,8 +45,8 @@ SettingsDialog {
     submittable: false
 
     onAboutToShow: {
-        familyList.model = []
-        familyList.model = Bridge.familyList
+        root.families = Bridge.lists.families()
+        familyList.model = root.families
     }
     onClosed: {
         root._id = ""
@@ -60,7 +62,7 @@ SettingsDialog {
         spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: []
+        model: null
 
         delegate: Rectangle {
             id: pill

@@ -73,7 +73,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList"}));
+                          "answersList", "lists"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

@@ -1,0 +1,46 @@
+#include "recordlists.h"
+
+#include "applicationbridge.h"
+
+#include <QJsonObject>
+#include <QLatin1String>
+
+GroupMembership::GroupMembership(const QJsonArray &families, QObject *parent) : QObject(parent), m_families(families)
+{
+    // The same rule as the bridge's getGroupMember: a family without a
+    // "group" key belongs to no group, not even the one whose id is empty.
+    const QLatin1String groupKey("group");
+    for (qsizetype i = 0; i < m_families.size(); ++i) {
+        const QJsonObject family = m_families.at(i).toObject();
+        const auto group = family.constFind(groupKey);
+        if (group != family.constEnd())
+            m_positions[group->toString()].append(i);
+    }
+}
+
+RecordListModel *GroupMembership::members(const QString &groupId) const
+{
+    return new RecordListModel(m_families, m_positions.value(groupId));
+}
+
+int GroupMembership::memberCount(const QString &groupId) const
+{
+    return int(m_positions.value(groupId).size());
+}
+
+RecordLists::RecordLists(const ApplicationBridge *bridge) : m_bridge(bridge) { }
+
+RecordListModel *RecordLists::families() const
+{
+    return new RecordListModel(m_bridge->familyList());
+}
+
+RecordListModel *RecordLists::ranking() const
+{
+    return new RecordListModel(m_bridge->getFamiliesSortedByScore());
+}
+
+GroupMembership *RecordLists::membership() const
+{
+    return new GroupMembership(m_bridge->familyList());
+}
