@@ -13,13 +13,18 @@ ToolButton {
     property alias materialIconColor: icon.materialIconColor
     property alias backgroundColor: frame.color
     property bool toolTipEnabled: false
-    property alias toolTipText: toolTip.text
+    property string toolTipText: ""
     property alias title: caption.text
 
     width: 48
     height: 48
     implicitWidth: 48
     implicitHeight: 48
+    // The application's one shared tooltip: a tooltip of its own per button
+    // would be a popup built with every button, shown or not.
+    ToolTip.visible: root.hovered && root.toolTipEnabled && root.toolTipText !== ""
+    ToolTip.text: root.toolTipText
+    ToolTip.delay: 600
 
     onClicked: {
         if (!pressAnimation.running)
@@ -60,13 +65,6 @@ ToolButton {
             verticalAlignment: Text.AlignVCenter
             topPadding: 5
         }
-    }
-
-    ToolTip {
-        id: toolTip
-
-        visible: root.hovered && root.toolTipEnabled && text !== ""
-        delay: 600
     }
 
     SequentialAnimation {
