@@ -1,4 +1,4 @@
-// bench_startup game|label|bare [pages [rounds]] [grab <folder>] [families <n> groups <n>]
+// bench_startup game|label|bare [pages [rounds]] [grab <folder>] [families <n> groups <n>] [document <file>]
 //
 // Starts like the game does and prints the time from main() to the first frame
 // and to the first complete frame (no picture or page still loading), each with
@@ -7,7 +7,8 @@
 // label; "bare" the same window without the label. "pages" goes on to time
 // every page, `rounds` times each (10); "grab" saves a picture of every page.
 // "families" and "groups" run over generated data of that size instead of the
-// data folder beside the executable.
+// data folder beside the executable. "document" loads another main document
+// in the place of the game's, to try out a change without building.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
@@ -17,6 +18,7 @@
 #include "pageswitchprobe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -105,6 +107,9 @@ int main(int argc, char *argv[])
     const QString document = kind == QLatin1String("game") ? QStringLiteral("qrc:/qml/main.qml")
             : kind == QLatin1String("label")               ? QStringLiteral("qrc:/bench/LabelWindow.qml")
                                                            : QStringLiteral("qrc:/bench/BareWindow.qml");
-    engine.load(QUrl(document));
+    // Another main document, for trying out changes without rebuilding.
+    const qsizetype documentAt = arguments.indexOf(QStringLiteral("document"));
+    engine.load(documentAt > 0 ? QUrl::fromUserInput(arguments.value(documentAt + 1), QDir::currentPath())
+                               : QUrl(document));
     return app.exec();
 }
