@@ -20,7 +20,22 @@ if(NOT LAME_EXECUTABLE)
     message(FATAL_ERROR "lame is needed to encode the music: install the Debian package 'lame'")
 endif()
 
-# Host tools, run while building.
+# Host tools, run while building. A cross build (Windows from Linux) cannot run
+# what it compiles, so it takes them from a native build of this project:
+# TRIVION_HOST_TOOLS_DIR names that build's tools/ folder.
+if(CMAKE_CROSSCOMPILING)
+    set(TRIVION_HOST_TOOLS_DIR "" CACHE PATH
+        "tools/ folder of a native build holding trivion_svgrender and trivion_soundsynth")
+    foreach(tool trivion_svgrender trivion_soundsynth)
+        if(NOT EXISTS "${TRIVION_HOST_TOOLS_DIR}/${tool}")
+            message(FATAL_ERROR "A cross build needs ${tool} from a native build: build this "
+                "project natively first and pass -DTRIVION_HOST_TOOLS_DIR=<native build>/tools")
+        endif()
+        add_executable(${tool} IMPORTED)
+        set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${TRIVION_HOST_TOOLS_DIR}/${tool})
+    endforeach()
+else()
+# (The native tools are left unindented so that this block stays easy to merge.)
 add_executable(trivion_svgrender tools/svgrender/main.cpp)
 target_link_libraries(trivion_svgrender PRIVATE Qt6::Gui Qt6::Svg)
 
@@ -42,6 +57,7 @@ add_executable(trivion_soundsynth
 set_target_properties(trivion_svgrender trivion_soundsynth PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TRIVION_TOOLS_DIR}
     AUTOMOC OFF)
+endif()
 
 set(trivion_generated_assets)
 

@@ -11,9 +11,9 @@ import "qrc:/qml/General/"
 ApplicationWindow {
     id: global
 
-    // On Windows the application directory starts with a drive letter; on
-    // other systems it is already absolute and brings its own leading slash.
-    property string brURL: AppDir.startsWith("/") ? "file://" + AppDir : "file:///" + AppDir
+    // The application directory as a file URL, encoded by Qt: folder names
+    // may hold spaces, "#", "%" or Persian letters.
+    property string brURL: Bridge.fileUrl(AppDir)
     property real fontNormal: Qt.application.font.pointSize
     property real fontSmall: fontNormal - 2
     property real fontMedium: fontNormal + 2
@@ -89,6 +89,11 @@ ApplicationWindow {
     // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
     Material.accent: Material.Indigo
 
+    // A data file that could not be read at start-up is announced once.
+    Component.onCompleted: {
+        for (const problem of Bridge.storage.startupProblems)
+            global.toast(problem, "warning")
+    }
     onCurrentPageChanged: {
         fadeIn.stop()
         switchPage.restart()
@@ -165,6 +170,20 @@ ApplicationWindow {
         id: messageCenter
 
         objectName: "messageCenter"
+    }
+
+    // Saves that failed and files that could not be read are told on screen,
+    // not only in the log.
+    Connections {
+        target: Bridge.storage
+
+        function onSaveFailed(fileName, message) {
+            global.toast(message, "error")
+        }
+
+        function onOutsideEditTakenIn(fileName, message) {
+            global.toast(message, "info")
+        }
     }
 
     SequentialAnimation {

@@ -1,6 +1,7 @@
 #include "applicationbridge.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 static const QString familiesFile = QStringLiteral("families.json");
 static const QString groupsFile = QStringLiteral("groups.json");
@@ -19,16 +20,44 @@ ApplicationBridge::ApplicationBridge(QObject *parent)
 }
 
 ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
-    : QObject(parent), m_store(withTrailingSlash(dataDir))
+    : QObject(parent), m_store(withTrailingSlash(dataDir)), m_saves(m_store, this)
 {
     // Loading assigns the fields directly: nothing is signalled or written.
-    m_familyList = m_store.load(familiesFile);
-    m_groups = m_store.load(groupsFile);
-    m_questionList = m_store.load(questionsFile);
-    m_answersList = m_store.load(answersFile);
+    const auto load = [this](const QString &fileName) {
+        JsonArrayStore::LoadResult result;
+        const QJsonArray array = m_store.load(fileName, &result);
+        const QString what = SaveQueue::describe(fileName);
+        if (result == JsonArrayStore::LoadResult::Unreadable)
+            m_saves.addStartupProblem(QStringLiteral(u"پرونده‌ی «%1» (%2) خوانده نشد و بازی بدون آن شروع "
+                                                     u"شد. "
+                                                     u"محتوای آن پیش از نخستین ذخیره کنار گذاشته "
+                                                     u"می‌شود.")
+                                              .arg(what, fileName));
+        else if (result == JsonArrayStore::LoadResult::Repaired)
+            m_saves.addStartupProblem(QStringLiteral(u"در پرونده‌ی «%1» (%2) عددی بیرون از اندازه بود و به "
+                                                     u"نزدیک‌ترین "
+                                                     u"عدد ممکن تبدیل شد. نسخه‌ی اصلی پیش از نخستین ذخیره "
+                                                     u"کنار "
+                                                     u"گذاشته می‌شود.")
+                                              .arg(what, fileName));
+        return array;
+    };
+    m_familyList = load(familiesFile);
+    m_groups = load(groupsFile);
+    m_questionList = load(questionsFile);
+    m_answersList = load(answersFile);
+
+    repairIds(familiesFile, m_familyList, true);
+    repairIds(groupsFile, m_groups, true);
+    repairIds(questionsFile, m_questionList, true);
+    watchDataFiles();
 }
 
-ApplicationBridge::~ApplicationBridge() = default;
+// Whatever is still being written reaches the disk before the game ends.
+ApplicationBridge::~ApplicationBridge()
+{
+    m_saves.setBackground(false);
+}
 
 QJsonArray ApplicationBridge::familyList() const
 {
@@ -88,6 +117,8 @@ void ApplicationBridge::setGroups(const QJsonArray &groups)
 
 void ApplicationBridge::setSelectedGroup(const QString &selectedGroup)
 {
+    // Leaving the game (or changing groups) ends any question being asked.
+    setQuestionOpen(false);
     if (m_selectedGroup == selectedGroup)
         return;
     m_selectedGroup = selectedGroup;
@@ -96,6 +127,7 @@ void ApplicationBridge::setSelectedGroup(const QString &selectedGroup)
 
 void ApplicationBridge::setSelectedQuestion(const QJsonObject &selectedQuestion)
 {
+    setQuestionOpen(!selectedQuestion.isEmpty());
     if (m_selectedQuestion == selectedQuestion)
         return;
     m_selectedQuestion = selectedQuestion;
@@ -128,25 +160,30 @@ void ApplicationBridge::setAnswersList(const QJsonArray &answersList)
     saveAnswersList();
 }
 
-// A failed write is logged by the store; the change stays in memory and the
-// next successful save of the same file stores it.
+// A failed write is logged by the store and reported to the screens by the
+// queue; the change stays in memory and goes again with the next save.
 
 void ApplicationBridge::saveFamilyList()
 {
-    m_store.save(m_familyList, familiesFile);
+    m_saves.save(familiesFile, m_familyList);
 }
 
 void ApplicationBridge::saveGroups()
 {
-    m_store.save(m_groups, groupsFile);
+    m_saves.save(groupsFile, m_groups);
 }
 
 void ApplicationBridge::saveQuestionList()
 {
-    m_store.save(m_questionList, questionsFile);
+    m_saves.save(questionsFile, m_questionList);
 }
 
 void ApplicationBridge::saveAnswersList()
 {
-    m_store.save(m_answersList, answersFile);
+    m_saves.save(answersFile, m_answersList);
+}
+
+QString ApplicationBridge::fileUrl(const QString &localPath) const
+{
+    return QUrl::fromLocalFile(localPath).toString(QUrl::FullyEncoded);
 }

@@ -2,11 +2,15 @@
 
 #include "jsonarraystore.h"
 #include "recordlists.h"
+#include "savequeue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
 
 // The one native object the user interface talks to. It owns every piece of
 // game data and saves each change to its file the moment it is made.
@@ -21,6 +25,8 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QString selectedUser READ selectedUser WRITE setSelectedUser NOTIFY selectedUserChanged FINAL)
     Q_PROPERTY(QJsonArray questionList READ questionList WRITE setQuestionList NOTIFY questionListChanged FINAL)
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
+    // Reports about the data files for the screens: start-up problems, failed saves.
+    Q_PROPERTY(SaveQueue *storage READ storage CONSTANT FINAL)
     // Models for the screens' long lists, which build only the rows in view.
     Q_PROPERTY(RecordLists *lists READ lists CONSTANT FINAL)
 
@@ -75,6 +81,15 @@ public:
     Q_INVOKABLE QJsonObject pickAQuestion(const QString &category) const;
     Q_INVOKABLE QJsonArray getFamiliesSortedByScore() const;
 
+    // Whether a score typed by the host is a whole number in range.
+    Q_INVOKABLE bool isValidScore(const QJsonValue &score) const;
+    // A file URL for a local path, whatever characters the path holds.
+    Q_INVOKABLE QString fileUrl(const QString &localPath) const;
+
+    SaveQueue *storage() { return &m_saves; }
+    // Returns once every change made so far has been written (or failed).
+    void waitForSaves() { m_saves.waitForSaves(); }
+
     RecordLists *lists() { return &m_lists; }
 
 private:
@@ -92,5 +107,19 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+
+    // Id repair at load, and changes made to the files outside the game.
+    void repairIds(const QString &fileName, QJsonArray &records, bool loading);
+    void watchDataFiles();
+    void checkOutsideEdits();
+    void takeInOutsideEdits();
+    void takeIn(const QString &fileName);
+    void setQuestionOpen(bool open);
+
+    SaveQueue m_saves;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_outsideCheck = nullptr;
+    bool m_questionOpen = false;
+    bool m_takeInAfterQuestion = false;
     RecordLists m_lists {this};
 };

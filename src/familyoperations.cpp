@@ -9,6 +9,7 @@ static const QString scoreKey = QStringLiteral("score");
 
 void ApplicationBridge::addNewFamily(QJsonObject userInput)
 {
+    takeInOutsideEdits();
     QJsonArray families = m_familyList;
     userInput.insert(QLatin1String("_id"), newRecordId());
     userInput.insert(QLatin1String("group"), QString());
@@ -22,6 +23,7 @@ void ApplicationBridge::addNewFamily(QJsonObject userInput)
 // family keeps, "group" included.
 void ApplicationBridge::editFamily(QJsonObject userInput)
 {
+    takeInOutsideEdits();
     userInput.insert(scoreKey, convertScore(userInput.value(scoreKey)));
     replaceRecordById(m_familyList, userInput);
     saveFamilyList();
@@ -31,12 +33,14 @@ void ApplicationBridge::editFamily(QJsonObject userInput)
 // else refers to the family in a way that needs updating.
 void ApplicationBridge::removeFamily(const QString &_id)
 {
+    takeInOutsideEdits();
     removeRecordById(m_familyList, _id);
     saveFamilyList();
 }
 
 void ApplicationBridge::addScoreToFamily(const QString &_id, int score)
 {
+    takeInOutsideEdits();
     QJsonObject family = findRecordById(m_familyList, _id);
     family.insert(scoreKey, addToScore(scoreAsInteger(family.value(scoreKey)), score));
     // An unknown id leaves a record without "_id", which replaces nothing.
@@ -51,4 +55,9 @@ int ApplicationBridge::getFamilyScore(const QString &_id) const
 QJsonObject ApplicationBridge::getFamily(const QString &_id) const
 {
     return findRecordById(m_familyList, _id);
+}
+
+bool ApplicationBridge::isValidScore(const QJsonValue &score) const
+{
+    return isScore(score);
 }

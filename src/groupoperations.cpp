@@ -11,6 +11,7 @@ static const QString groupKey = QStringLiteral("group");
 
 void ApplicationBridge::addNewGroup(QJsonObject userInput)
 {
+    takeInOutsideEdits();
     QJsonArray groups = m_groups;
     userInput.insert(QLatin1String("_id"), newRecordId());
     groups.prepend(userInput);
@@ -19,6 +20,7 @@ void ApplicationBridge::addNewGroup(QJsonObject userInput)
 
 void ApplicationBridge::editGroup(const QJsonObject &userInput)
 {
+    takeInOutsideEdits();
     replaceRecordById(m_groups, userInput);
     saveGroups();
 }
@@ -26,6 +28,7 @@ void ApplicationBridge::editGroup(const QJsonObject &userInput)
 // The families of a removed group keep its id and so show up in no listed group.
 void ApplicationBridge::removeGroup(const QString &_id)
 {
+    takeInOutsideEdits();
     removeRecordById(m_groups, _id);
     saveGroups();
 }
@@ -33,6 +36,7 @@ void ApplicationBridge::removeGroup(const QString &_id)
 // Moves the family out of any earlier group; groupId is stored unchecked.
 bool ApplicationBridge::addGroupMembers(const QString &groupId, const QString &familyId)
 {
+    takeInOutsideEdits();
     QJsonObject family = findRecordById(m_familyList, familyId);
     if (family.isEmpty()) {
         qWarning() << "Family not found in 'addGroupMembers'";
@@ -46,6 +50,7 @@ bool ApplicationBridge::addGroupMembers(const QString &groupId, const QString &f
 
 bool ApplicationBridge::removeGroupMembers(const QString &familyId)
 {
+    takeInOutsideEdits();
     QJsonObject family = findRecordById(m_familyList, familyId);
     if (family.isEmpty()) {
         qWarning() << "Family not found in 'removeGroupMembers'";

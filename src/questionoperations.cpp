@@ -40,27 +40,39 @@ QJsonObject ApplicationBridge::pickAQuestion(const QString &category) const
     return candidates.at(index);
 }
 
+// The log is written before the bank: a crash between the two writes leaves
+// the question in both files, never in neither.
 void ApplicationBridge::markQuestionAsAnswered(const QString &questionId, bool userWasRight, const QString &userAnswer)
 {
+    takeInOutsideEdits();
+    setQuestionOpen(false);
+
     qsizetype index = -1;
     for (qsizetype i = 0; i < m_questionList.size() && index < 0; ++i) {
         const QJsonValue element = m_questionList.at(i);
         if (element.isObject() && element.toObject().value(QLatin1String("_id")).toString() == questionId)
             index = i;
     }
-    if (index < 0) {
+    QJsonObject answer;
+    if (index >= 0) {
+        answer = m_questionList.at(index).toObject();
+        m_questionList.removeAt(index);
+    } else if (!questionId.isEmpty() && m_selectedQuestion.value(QLatin1String("_id")).toString() == questionId) {
+        // The bank was changed by hand while the question was asked and no
+        // longer holds it; the answer is still logged.
+        answer = m_selectedQuestion;
+    } else {
         qWarning() << "Question not found in 'markQuestionAsAnswered':" << questionId;
         return;
     }
 
-    QJsonObject answer = m_questionList.at(index).toObject();
-    m_questionList.removeAt(index);
-    saveQuestionList();
-
+    SaveQueue::Batch batch(m_saves);
     answer.insert(QLatin1String("user"), m_selectedUser);
     answer.insert(QLatin1String("userWasRight"), userWasRight);
     answer.insert(QLatin1String("userAnswer"), userAnswer);
     QJsonArray answers = m_answersList;
     answers.append(answer);
     setAnswersList(answers);
+    if (index >= 0)
+        saveQuestionList();
 }

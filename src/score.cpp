@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 static constexpr qint64 minScore = std::numeric_limits<int>::min();
 static constexpr qint64 maxScore = std::numeric_limits<int>::max();
@@ -23,34 +24,49 @@ static int digitValue(QChar c)
     return -1;
 }
 
-static int scoreFromText(const QString &value)
+static std::optional<int> scoreFromText(const QString &value)
 {
     const QString text = value.trimmed();
     qsizetype i = 0;
-    const bool negative = text.startsWith(QLatin1Char('-'));
+    const bool negative = text.startsWith(QLatin1Char('-')) || text.startsWith(QChar(0x2212));
     if (negative || text.startsWith(QLatin1Char('+')))
         ++i;
     if (i == text.size())
-        return 0;
+        return std::nullopt;
 
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text.at(i));
         if (digit < 0)
-            return 0;
+            return std::nullopt;
         magnitude = magnitude * 10 + digit;
         if (magnitude > -minScore)
-            return 0;
+            return std::nullopt;
     }
     const qint64 score = negative ? -magnitude : magnitude;
-    return score > maxScore ? 0 : int(score);
+    if (score > maxScore)
+        return std::nullopt;
+    return int(score);
+}
+
+static bool isWholeScore(double number)
+{
+    // Written so that NaN fails too.
+    return number == std::trunc(number) && number >= minScore && number <= maxScore;
 }
 
 int convertScore(const QJsonValue &value)
 {
     if (value.isString())
-        return scoreFromText(value.toString());
+        return scoreFromText(value.toString()).value_or(0);
     return scoreAsInteger(value);
+}
+
+bool isScore(const QJsonValue &value)
+{
+    if (value.isString())
+        return scoreFromText(value.toString()).has_value();
+    return value.isDouble() && isWholeScore(value.toDouble());
 }
 
 int scoreAsInteger(const QJsonValue &value)
@@ -58,8 +74,7 @@ int scoreAsInteger(const QJsonValue &value)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    // Written so that NaN fails too.
-    if (!(number == std::trunc(number) && number >= minScore && number <= maxScore))
+    if (!isWholeScore(number))
         return 0;
     return int(number);
 }

@@ -9,6 +9,10 @@ class QJsonValue;
 // digits (with an optional sign and surrounding white space); otherwise 0.
 int convertScore(const QJsonValue &value);
 
+// Whether value is a score as convertScore reads it, rather than a typo that
+// it would turn into 0: letters, separators, no digits, or out of range.
+bool isScore(const QJsonValue &value);
+
 // A stored "score" read as an integer: a whole number in range, otherwise 0.
 int scoreAsInteger(const QJsonValue &value);
 

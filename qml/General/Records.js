@@ -8,11 +8,25 @@ function field(record, key) {
     return record !== null && typeof record === "object" ? record[key] : undefined
 }
 
+// Longer texts are cut before they reach a Text item: laying out megabytes
+// (a name pasted by mistake) freezes the screen, and nothing that long fits.
+const shownLength = 1000
+
 function text(record, key) {
     const value = field(record, key)
     if (value === undefined || value === null)
         return ""
-    return typeof value === "object" ? JSON.stringify(value) : String(value)
+    const whole = typeof value === "object" ? JSON.stringify(value) : String(value)
+    return whole.length > shownLength ? whole.substring(0, shownLength) + "…" : whole
+}
+
+// Points of a question as a whole number a score can take: anything beyond
+// the 32-bit range is held at its end instead of wrapping round.
+function points(record) {
+    const value = Number(field(record, "امتیاز"))
+    if (!isFinite(value))
+        return 0
+    return Math.max(-2147483648, Math.min(2147483647, Math.trunc(value)))
 }
 
 // The score as shown: what the file holds, 0 when it holds nothing.

@@ -71,7 +71,8 @@ SettingsDialog {
     }
 
     title: root._id !== "" ? "ویرایش خانواده" : "افزودن خانواده"
-    complete: root.name !== "" && root.score !== ""
+    // A score with a typo (letters, separators, too many digits) counts as missing.
+    complete: root.name !== "" && Bridge.isValidScore(root.score)
 
     onClosed: reset()
 
@@ -79,6 +80,8 @@ SettingsDialog {
         id: nameField
 
         objectName: "familyNameField"
+        // Names are shown on discs, bars and podiums; longer ones only get cut.
+        maximumLength: 60
         Layout.fillWidth: true
         Layout.topMargin: 12
         horizontalAlignment: TextInput.AlignRight

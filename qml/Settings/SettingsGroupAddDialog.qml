@@ -27,6 +27,8 @@ SettingsDialog {
         id: nameField
 
         objectName: "groupNameField"
+        // Names are shown on discs, bars and podiums; longer ones only get cut.
+        maximumLength: 60
         Layout.fillWidth: true
         Layout.topMargin: 12
         horizontalAlignment: TextInput.AlignRight

@@ -40,8 +40,7 @@ Item {
         root.optionC = Records.text(record, "C")
         root.optionD = Records.text(record, "D")
         root.rightAnswer = Records.text(record, "گزینه صحیح")
-        const points = Number(record["امتیاز"])
-        root.score = isFinite(points) ? Math.trunc(points) : 0
+        root.score = Records.points(record)
         root.questionId = Records.text(record, "_id")
     }
 

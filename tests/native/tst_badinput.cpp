@@ -53,9 +53,31 @@ void tst_BadInput::loadsWhateverTheFilesHold()
         data.write(fileName, contents);
 
     ApplicationBridge bridge(data.path());
-    QCOMPARE(bridge.familyList(), loaded);
-    QCOMPARE(bridge.groups(), loaded);
-    QCOMPARE(bridge.questionList(), loaded);
+    // Records without a usable id get a fresh one in memory (the answer log
+    // keeps what it holds); the file stays as it is until the next save.
+    const auto withIdsRepaired = [](QJsonArray records) {
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QJsonObject record = records.at(i).toObject();
+            if (records.at(i).isObject() && !record.value("_id").isString()) {
+                record.insert("_id", "fresh");
+                records.replace(i, record);
+            }
+        }
+        return records;
+    };
+    const auto freshIdsMarked = [](QJsonArray records) {
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QJsonObject record = records.at(i).toObject();
+            if (records.at(i).isObject() && record.value("_id").toString().size() == 36) {
+                record.insert("_id", "fresh");
+                records.replace(i, record);
+            }
+        }
+        return records;
+    };
+    QCOMPARE(freshIdsMarked(bridge.familyList()), withIdsRepaired(loaded));
+    QCOMPARE(freshIdsMarked(bridge.groups()), withIdsRepaired(loaded));
+    QCOMPARE(freshIdsMarked(bridge.questionList()), withIdsRepaired(loaded));
     QCOMPARE(bridge.answersList(), loaded);
     for (const QString &fileName : dataFiles)
         QCOMPARE(data.read(fileName), contents);

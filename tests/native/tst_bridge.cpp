@@ -61,6 +61,8 @@ void tst_Bridge::metaObjectOrder()
             "countQuestionCategory(QString)",
             "pickAQuestion(QString)",
             "getFamiliesSortedByScore()",
+            "isValidScore(QJsonValue)",
+            "fileUrl(QString)",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -73,7 +75,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "lists"}));
+                          "answersList", "storage", "lists"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

@@ -135,10 +135,11 @@ void tst_Questions::markQuestionAsAnswered()
     QCOMPARE(bridge.answersList(), answers);
     QCOMPARE(data.array("answers.json"), answers);
 
-    // The bank is written first; the log signals before it is written.
+    // The log is written first, so that a crash between the two writes leaves
+    // the question in one of the files; the log signals before it is written.
     QCOMPARE(log.lines().size(), 2);
-    QVERIFY(log.lines().at(0).endsWith("\"questions.json\""));
-    QVERIFY(log.lines().at(1).endsWith("\"answers.json\""));
+    QVERIFY(log.lines().at(0).endsWith("\"answers.json\""));
+    QVERIFY(log.lines().at(1).endsWith("\"questions.json\""));
     QCOMPARE(answersChanged.count(), 1);
     QCOMPARE(answersSeenOnSignal, jsonArray(R"([{"_id": "old"}])"));
     QCOMPARE(questionsChanged.count(), 0);

@@ -2,6 +2,7 @@
 
 #include "applicationbridge.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -23,4 +24,21 @@ QJsonArray TestData::readArray(const QString &fileName) const
 bool TestData::fileExists(const QString &fileName) const
 {
     return QFile::exists(dataDir() + fileName);
+}
+
+bool TestData::blockFile(const QString &fileName) const
+{
+    QFile::remove(dataDir() + fileName);
+    return QDir().mkpath(dataDir() + fileName);
+}
+
+bool TestData::unblockFile(const QString &fileName) const
+{
+    return QDir(dataDir() + fileName).removeRecursively();
+}
+
+bool TestData::writeFile(const QString &fileName, const QString &text) const
+{
+    QFile file(dataDir() + fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }

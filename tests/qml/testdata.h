@@ -23,6 +23,12 @@ public:
     // The array stored in a data file, or an empty array.
     Q_INVOKABLE QJsonArray readArray(const QString &fileName) const;
     Q_INVOKABLE bool fileExists(const QString &fileName) const;
+    // Puts a folder where the data file goes, so that saving it fails, and
+    // takes it away again.
+    Q_INVOKABLE bool blockFile(const QString &fileName) const;
+    Q_INVOKABLE bool unblockFile(const QString &fileName) const;
+    // Writes a data file as an editor outside the game would.
+    Q_INVOKABLE bool writeFile(const QString &fileName, const QString &text) const;
 
 private:
     QTemporaryDir m_dir;

@@ -85,7 +85,12 @@ GameTestCase {
     function test_familyInputRequired_data() {
         return [
             { tag: "empty name", name: "", score: "0" },
-            { tag: "score emptied", name: "تازه", score: "" }
+            { tag: "score emptied", name: "تازه", score: "" },
+            { tag: "letters in the score", name: "تازه", score: "12a" },
+            { tag: "thousands separator", name: "تازه", score: "1,000" },
+            { tag: "Persian thousands separator", name: "تازه", score: "۱٬۰۰۰" },
+            { tag: "more digits than fit", name: "تازه", score: "99999999999" },
+            { tag: "decimal", name: "تازه", score: "2.5" }
         ]
     }
 
@@ -101,6 +106,24 @@ GameTestCase {
         compare(dialog.score, data.score)
         compare(TestData.readArray("families.json"), before)
         compare(find("familyList").count, families.length)
+    }
+
+    // A pasted name of any length is cut at the dialog's limit.
+    function test_namesAreLimited_data() {
+        return [
+            { tag: "family", dialog: "familyDialog", opener: "addFamilyButton", field: "familyNameField" },
+            { tag: "group", dialog: "groupDialog", opener: "addGroupButton", field: "groupNameField", tab: "Groups" }
+        ]
+    }
+
+    function test_namesAreLimited(data) {
+        if (data.tab)
+            showTab(data.tab)
+        const dialog = openDialog(data.dialog, data.opener)
+        const field = find(data.field)
+        field.text = "ن".repeat(100000)
+        compare(field.text.length, 60)
+        closeDialog(dialog, "cancel")
     }
 
     function test_addFamily_data() {

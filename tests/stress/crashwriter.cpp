@@ -11,7 +11,10 @@
 // whose length depends on k, so the file's size changes with every save.
 //
 // --adds N stops after N saves. --file-size-limit makes every write beyond
-// BYTES fail the way a full disk does (POSIX only).
+// BYTES fail the way a full disk does (POSIX only). --background writes
+// through the game's writer thread (each step waits for its save).
+// --questions answers the first question of "questions.json" at each step
+// instead, printing the number of answers logged, until the bank is empty.
 
 #include "applicationbridge.h"
 
@@ -94,6 +97,19 @@ int main(int argc, char *argv[])
 
     qInstallMessageHandler(logWarningsOnly);
     ApplicationBridge bridge(arguments.at(1));
+    if (arguments.contains(QLatin1String("--background")))
+        bridge.storage()->setBackground(true);
+
+    if (arguments.contains(QLatin1String("--questions"))) {
+        bridge.setSelectedUser(QStringLiteral("f"));
+        for (qint64 step = 0; (adds < 0 || step < adds) && !bridge.questionList().isEmpty(); ++step) {
+            const QString id = bridge.questionList().first().toObject().value(QLatin1String("_id")).toString();
+            bridge.markQuestionAsAnswered(id, step % 2 == 0, QStringLiteral("A"));
+            bridge.waitForSaves();
+            printCount(bridge.answersList().size());
+        }
+        return 0;
+    }
 
     for (qint64 step = 0; adds < 0 || step < adds; ++step) {
         const qsizetype count = bridge.familyList().size();
@@ -102,6 +118,7 @@ int main(int argc, char *argv[])
         } else {
             bridge.addNewFamily(family(int(count + 1)));
         }
+        bridge.waitForSaves();
         printCount(bridge.familyList().size());
     }
     return 0;

@@ -17,7 +17,6 @@
 #include <QThread>
 #include <QtTest>
 
-
 static const QString familiesFile = QStringLiteral("families.json");
 static constexpr int cap = 150;
 
@@ -26,7 +25,10 @@ class tst_CrashSafety : public QObject
     Q_OBJECT
 
 private slots:
+    void killedWhileSaving_data();
     void killedWhileSaving();
+    void killedWhileAnswering_data();
+    void killedWhileAnswering();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 };
@@ -54,7 +56,8 @@ static QString checkFamilies(const QByteArray &bytes, qsizetype *count)
     const QJsonArray families = document.array();
     *count = families.size();
     QSet<QString> ids;
-    static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    static const QRegularExpression idPattern(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     for (qsizetype i = 0; i < families.size(); ++i) {
         const QJsonObject family = families.at(i).toObject();
         // Newest first: the last family added is at the front.
@@ -64,20 +67,37 @@ static QString checkFamilies(const QByteArray &bytes, qsizetype *count)
             || family.value("note").toString().size() != (k * 37) % 400 || !idPattern.match(id).hasMatch()
             || ids.contains(id))
             return QStringLiteral("record %1 of %2 is wrong: %3")
-                .arg(i)
-                .arg(families.size())
-                .arg(QString::fromUtf8(QJsonDocument(family).toJson(QJsonDocument::Compact).left(200)));
+                    .arg(i)
+                    .arg(families.size())
+                    .arg(QString::fromUtf8(QJsonDocument(family).toJson(QJsonDocument::Compact).left(200)));
         ids.insert(id);
     }
     return {};
 }
 
+static int killCount()
+{
+    return qEnvironmentVariableIsSet("TRIVION_CRASH_KILLS") ? qEnvironmentVariableIntValue("TRIVION_CRASH_KILLS") : 100;
+}
+
+static quint32 killSeed()
+{
+    return qEnvironmentVariableIsSet("TRIVION_CRASH_SEED") ? quint32(qEnvironmentVariableIntValue("TRIVION_CRASH_SEED"))
+                                                           : QRandomGenerator::system()->generate();
+}
+
+void tst_CrashSafety::killedWhileSaving_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::newRow("saved on the GUI thread") << false;
+    QTest::newRow("saved by the writer thread") << true;
+}
+
 void tst_CrashSafety::killedWhileSaving()
 {
-    const int kills = qEnvironmentVariableIsSet("TRIVION_CRASH_KILLS") ? qEnvironmentVariableIntValue("TRIVION_CRASH_KILLS") : 100;
-    const quint32 seed = qEnvironmentVariableIsSet("TRIVION_CRASH_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("TRIVION_CRASH_SEED"))
-                             : QRandomGenerator::system()->generate();
+    QFETCH(bool, background);
+    const int kills = killCount();
+    const quint32 seed = killSeed();
     qInfo("%d kills, TRIVION_CRASH_SEED=%u", kills, seed);
     QRandomGenerator random(seed);
 
@@ -89,10 +109,14 @@ void tst_CrashSafety::killedWhileSaving()
     int savedButUnreported = 0;
     int leftovers = 0;
     QSet<QString> seenLeftovers;
+    bool fileWritten = false;
+    QStringList options = {data.path(), QStringLiteral("--cap"), QString::number(cap)};
+    if (background)
+        options.append(QStringLiteral("--background"));
 
     for (int kill = 0; kill < kills; ++kill) {
         QProcess writer;
-        writer.start(QStringLiteral(CRASHWRITER), {data.path(), QStringLiteral("--cap"), QString::number(cap)});
+        writer.start(QStringLiteral(CRASHWRITER), options);
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
 
         // Mostly after a few completed saves, so the kill lands in a save
@@ -125,15 +149,22 @@ void tst_CrashSafety::killedWhileSaving()
             ++duringSaves;
 
         qsizetype count = -1;
-        const QString problem = checkFamilies(data.read(familiesFile), &count);
+        QString problem;
+        // Killed before its first save ever completed, the writer leaves no
+        // file at all: the state of a game that has saved nothing yet.
+        if (!fileWritten && !data.exists(familiesFile))
+            count = 0;
+        else
+            problem = checkFamilies(data.read(familiesFile), &count);
+        fileWritten = fileWritten || data.exists(familiesFile);
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(kill).arg(problem)));
         // The save under way when the kill came either happened whole or not at all.
         const qsizetype next = reported >= cap ? 0 : reported + 1;
         QVERIFY2(count == reported || count == next,
                  qPrintable(QStringLiteral("after kill %1 the file holds %2 families, the writer reported %3")
-                                .arg(kill)
-                                .arg(count)
-                                .arg(reported)));
+                                    .arg(kill)
+                                    .arg(count)
+                                    .arg(reported)));
         if (count != reported)
             ++savedButUnreported;
         known = count;
@@ -161,6 +192,80 @@ void tst_CrashSafety::killedWhileSaving()
           kills, duringSaves, savedButUnreported, leftovers);
 }
 
+void tst_CrashSafety::killedWhileAnswering_data()
+{
+    killedWhileSaving_data();
+}
+
+// Answering moves a question from the bank to the log, two files: whenever
+// the game dies, every question is in one of them (in both at worst).
+void tst_CrashSafety::killedWhileAnswering()
+{
+    QFETCH(bool, background);
+    const int kills = killCount() / 2;
+    const quint32 seed = killSeed();
+    qInfo("%d kills, TRIVION_CRASH_SEED=%u", kills, seed);
+    QRandomGenerator random(seed);
+
+    constexpr int bankSize = 40;
+    QJsonArray bank;
+    QSet<QString> allIds;
+    for (int i = 0; i < bankSize; ++i) {
+        const QString id = QStringLiteral("q%1").arg(i);
+        bank.append(QJsonObject {{"_id", id}, {"دسته بندی", "تاریخ"}, {"سوال", QString(50 + i * 13, QChar(0x0628))}});
+        allIds.insert(id);
+    }
+    DataDir data;
+    QStringList options = {data.path(), QStringLiteral("--questions")};
+    if (background)
+        options.append(QStringLiteral("--background"));
+    int inBoth = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        if (!data.exists("questions.json") || data.array("questions.json").isEmpty()) {
+            QFile::remove(data.filePath("answers.json"));
+            data.write("questions.json", QJsonDocument(bank).toJson());
+        }
+        QProcess writer;
+        writer.start(QStringLiteral(CRASHWRITER), options);
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        const int savesFirst = int(random.bounded(6));
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray output;
+        while (output.count('\n') < savesFirst && waited.elapsed() < 20000 && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(100);
+            output += writer.readAllStandardOutput();
+        }
+        QThread::usleep(random.bounded(4000));
+        // With the bank empty the writer ends by itself.
+        if (writer.state() != QProcess::NotRunning) {
+            writer.kill();
+            QVERIFY(writer.waitForFinished(20000));
+        }
+
+        QSet<QString> bankIds;
+        for (const QJsonValue question : data.array("questions.json"))
+            bankIds.insert(question.toObject().value("_id").toString());
+        QSet<QString> logIds;
+        if (data.exists("answers.json")) {
+            const QJsonDocument log = QJsonDocument::fromJson(data.read("answers.json"));
+            QVERIFY2(log.isArray(), qPrintable(QStringLiteral("answers.json broken after kill %1").arg(kill)));
+            for (const QJsonValue answer : log.array())
+                logIds.insert(answer.toObject().value("_id").toString());
+        }
+        QVERIFY2(data.exists("questions.json") && QJsonDocument::fromJson(data.read("questions.json")).isArray(),
+                 qPrintable(QStringLiteral("questions.json broken after kill %1").arg(kill)));
+        const QSet<QString> lost = allIds - bankIds - logIds;
+        QVERIFY2(lost.isEmpty(),
+                 qPrintable(
+                         QStringLiteral("after kill %1 lost %2").arg(kill).arg(QStringList(lost.values()).join(", "))));
+        inBoth += int((bankIds & logIds).size());
+        for (const QString &entry : data.entries())
+            QVERIFY2(!entry.contains(".unreadable-") && !entry.contains(".outside-edit-"), qPrintable(entry));
+    }
+    qInfo("%d kills: no question lost; a question was in both files %d times", kills, inBoth);
+}
+
 void tst_CrashSafety::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<bool>("fullDisk");
@@ -185,8 +290,8 @@ void tst_CrashSafety::failedWriteKeepsOldFile()
             QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
     });
     if (fullDisk) {
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()}) != 0) {
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()})
+            != 0) {
             fullDisk = false;
             QSKIP("cannot mount a tmpfs here (needs root)");
         }

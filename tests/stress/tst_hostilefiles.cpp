@@ -135,26 +135,27 @@ void tst_HostileFiles::startsWithWhatCouldBeRead_data()
         bool kept;
     };
     QList<Row> rows = {
-        {"missing", QByteArray(), {}, false},
-        {"empty", QByteArray(""), {}, false},
-        {"white space", " \r\n\t \n", {}, true},
-        {"garbage bytes", garbage, {}, true},
-        {"invalid UTF-8", "[{\"_id\": \"1\", \"name\": \"\xC3\x28\xFF\xFE\"}]", {}, true},
-        {"overlong UTF-8", "[{\"_id\": \"1\", \"name\": \"\xC0\xAF\"}]", {}, true},
-        {"top-level object", R"({"families": [{"_id": "1"}]})", {}, true},
-        {"byte order mark", "\xEF\xBB\xBF" + records, recordArray, false},
-        {"windows line ends", QByteArray(records).replace(", ", ",\r\n") + "\r\n", recordArray, false},
-        {"nested 100000 deep", QByteArray(100000, '[') + QByteArray(100000, ']'), {}, true},
-        {"unterminated nesting", QByteArray(100000, '['), {}, true},
-        {"wrong types", wrongTypes, jsonArray(wrongTypes), false},
-        {"duplicate ids", duplicates, jsonArray(duplicates), false},
-        {"questions missing keys", incompleteQuestions, jsonArray(incompleteQuestions), false},
+            {"missing", QByteArray(), {}, false},
+            {"empty", QByteArray(""), {}, false},
+            {"white space", " \r\n\t \n", {}, true},
+            {"garbage bytes", garbage, {}, true},
+            {"invalid UTF-8", "[{\"_id\": \"1\", \"name\": \"\xC3\x28\xFF\xFE\"}]", {}, true},
+            {"overlong UTF-8", "[{\"_id\": \"1\", \"name\": \"\xC0\xAF\"}]", {}, true},
+            {"top-level object", R"({"families": [{"_id": "1"}]})", {}, true},
+            {"byte order mark", "\xEF\xBB\xBF" + records, recordArray, false},
+            {"windows line ends", QByteArray(records).replace(", ", ",\r\n") + "\r\n", recordArray, false},
+            {"nested 100000 deep", QByteArray(100000, '[') + QByteArray(100000, ']'), {}, true},
+            {"unterminated nesting", QByteArray(100000, '['), {}, true},
+            {"wrong types", wrongTypes, jsonArray(wrongTypes), false},
+            {"duplicate ids", duplicates, jsonArray(duplicates), false},
+            {"questions missing keys", incompleteQuestions, jsonArray(incompleteQuestions), false},
     };
     if (qEnvironmentVariableIntValue("TRIVION_HUGE_FILES")) {
         // About 100 MB of records that are each fine.
         QByteArray huge = "[";
         QJsonArray hugeArray;
-        const QByteArray record = R"({"_id": "%1", "name": "خانواده خیلی بزرگ", "score": 1, "group": "", "دسته بندی": "تاریخ", "سوال": "%2"},)";
+        const QByteArray record =
+                R"({"_id": "%1", "name": "خانواده خیلی بزرگ", "score": 1, "group": "", "دسته بندی": "تاریخ", "سوال": "%2"},)";
         const QByteArray text(400, 'x');
         for (int i = 0; huge.size() < 100'000'000; ++i)
             huge += QByteArray(record).replace("%1", QByteArray::number(i)).replace("%2", text);
@@ -165,8 +166,44 @@ void tst_HostileFiles::startsWithWhatCouldBeRead_data()
 
     for (const QString &fileName : dataFiles) {
         for (const Row &row : std::as_const(rows))
-            QTest::addRow("%s: %s", qPrintable(fileName), row.tag) << fileName << row.contents << row.expected << row.kept;
+            QTest::addRow("%s: %s", qPrintable(fileName), row.tag)
+                    << fileName << row.contents << row.expected << row.kept;
     }
+}
+
+// Records of the bank, the families and the groups whose "_id" is missing,
+// not text or used before get a fresh one at load; both sides show it as "fresh".
+static QJsonArray markFreshIds(QJsonArray records, const QJsonArray &original)
+{
+    QSet<QString> originalIds;
+    for (const QJsonValue element : original)
+        originalIds.insert(element.toObject().value("_id").toString());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        if (records.at(i).isObject() && !originalIds.contains(record.value("_id").toString())) {
+            record.insert("_id", "fresh");
+            records.replace(i, record);
+        }
+    }
+    return records;
+}
+
+static QJsonArray expectRepairedIds(QJsonArray records)
+{
+    QSet<QString> taken;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        const QJsonValue id = record.value("_id");
+        if (!records.at(i).isObject())
+            continue;
+        if (id.isString() && !id.toString().isEmpty() && !taken.contains(id.toString())) {
+            taken.insert(id.toString());
+            continue;
+        }
+        record.insert("_id", "fresh");
+        records.replace(i, record);
+    }
+    return records;
 }
 
 void tst_HostileFiles::startsWithWhatCouldBeRead()
@@ -182,7 +219,10 @@ void tst_HostileFiles::startsWithWhatCouldBeRead()
 
     ApplicationBridge bridge(data.path());
     QCOMPARE(arrayOf(bridge, fileName).size(), expected.size());
-    QVERIFY(arrayOf(bridge, fileName) == expected);
+    if (fileName == "answers.json")
+        QVERIFY(arrayOf(bridge, fileName) == expected);
+    else
+        QVERIFY(markFreshIds(arrayOf(bridge, fileName), expected) == expectRepairedIds(expected));
     for (const QString &other : dataFiles) {
         if (other != fileName)
             QVERIFY(arrayOf(bridge, other).isEmpty());

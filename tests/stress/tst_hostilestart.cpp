@@ -23,6 +23,10 @@ private slots:
     void initTestCase();
     void startsAndShowsEveryPage_data();
     void startsAndShowsEveryPage();
+    void specialFiles_data();
+    void specialFiles();
+    void anyInstallFolder_data();
+    void anyInstallFolder();
 
 private:
     QTemporaryDir m_appDir;
@@ -79,6 +83,15 @@ void tst_HostileStart::startsAndShowsEveryPage_data()
     QTest::newRow("wrong types") << wrongTypes << 11 << QString();
     QTest::newRow("duplicate ids") << duplicates << 2 << QString();
     QTest::newRow("records missing keys") << incomplete << 3 << QString();
+    QTest::newRow("number out of range") << QByteArray(R"([{"_id": "g", "name": "n", "score": 1e400, "group": "g",
+        "امتیاز": -1e999, "دسته بندی": "تاریخ"}, {"_id": "h", "score": 2}])") << 2 << QString();
+    QTest::newRow("no ids at all") << QByteArray(R"([{"name": "a", "group": "g"}, {"name": "b", "group": "g"}])") << 2
+                                   << QString();
+    // A name pasted by mistake: drawn cut, never laid out whole.
+    QTest::newRow("2 MB texts") << QByteArray(R"([{"_id": "g", "group": "g", "name": ")" + QByteArray(2'000'000, 'n')
+                                              + R"(", "سوال": ")" + QByteArray(2'000'000, 'q')
+                                              + R"(", "دسته بندی": "تاریخ"}])")
+                                << 1 << QString();
     if (qEnvironmentVariableIntValue("TRIVION_HUGE_FILES")) {
         QByteArray huge = "[";
         const QByteArray record = R"({"_id": "g%1", "name": "خانواده", "score": %1, "group": "g0", "color": "#123456", "دسته بندی": "تاریخ", "سوال": "%2", "A": "1", "B": "2", "C": "3", "D": "4", "گزینه صحیح": "A", "امتیاز": 10},)";
@@ -154,6 +167,91 @@ void tst_HostileStart::startsAndShowsEveryPage()
     }
     if (!contents.isNull())
         QCOMPARE(data.entryList(QDir::Files).size(), hostile.size());
+}
+
+// Runs the probe in appDir over whatever data/ holds; returns its log.
+static QString runProbe(const QString &probePath, bool *ok)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(environment);
+    probe.start(probePath, {"game", "pages", "1"});
+    const bool finished = probe.waitForFinished(120000);
+    if (!finished)
+        probe.kill();
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    *ok = finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
+            && output.contains("page-switch medians") && !output.contains("not-loaded");
+    return output + QString::fromUtf8(probe.readAllStandardError());
+}
+
+// Data "files" that are no files: start-up neither blocks on them nor reads
+// without end, and nothing replaces them.
+void tst_HostileStart::specialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to /dev/urandom") << "urandom";
+    QTest::newRow("folder") << "folder";
+#endif
+}
+
+void tst_HostileStart::specialFiles()
+{
+    QFETCH(QString, kind);
+    QDir data(m_appDir.filePath("data"));
+    data.removeRecursively();
+    QVERIFY(data.mkpath("."));
+    for (const QString &name : dataFiles) {
+        const QString path = data.filePath(name);
+        if (kind == "pipe")
+            QVERIFY(QProcess::execute("mkfifo", {path}) == 0);
+        else if (kind == "folder")
+            QVERIFY(data.mkpath(name));
+        else
+            QVERIFY(QFile::link("/dev/" + kind, path));
+    }
+    bool ok = false;
+    const QString log = runProbe(m_probe, &ok);
+    QVERIFY2(ok, qPrintable(log.right(3000)));
+    for (const QString &name : dataFiles) {
+        QVERIFY2(log.contains(QStringLiteral("Couldn't open file for reading: \"%1\"").arg(name)), qPrintable(log));
+        const QFileInfo info(data.filePath(name));
+        QVERIFY(!info.isFile());
+        QCOMPARE(info.isSymLink(), kind == "zero" || kind == "urandom");
+    }
+}
+
+// Pictures are found whatever the folder the game is installed in is called.
+void tst_HostileStart::anyInstallFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const QString &name : {QStringLiteral("with space"), QStringLiteral("hash#sign"), QStringLiteral("100%"),
+                                QStringLiteral("what?"), QStringLiteral("a;b&c=d"), QStringLiteral(u"بازی خانوادگی"),
+                                QStringLiteral(u"تریویون #۲ (نسخه‌ی تازه)")})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_HostileStart::anyInstallFolder()
+{
+    QFETCH(QString, folder);
+    const QString resources = QFileInfo(QStringLiteral(STARTUP_PROBE)).dir().filePath("resources");
+    if (!QFileInfo::exists(resources + "/images/Logo.png"))
+        QSKIP("the pictures are not laid out beside the probe");
+    QTemporaryDir root;
+    const QString appDir = root.path() + "/" + folder;
+    QVERIFY(QDir().mkpath(appDir + "/data"));
+    QVERIFY(QFile::copy(QStringLiteral(STARTUP_PROBE), appDir + "/bench_startup"));
+    QVERIFY(QFile::link(resources, appDir + "/resources"));
+    bool ok = false;
+    const QString log = runProbe(appDir + "/bench_startup", &ok);
+    QVERIFY2(ok, qPrintable(log.right(3000)));
+    // A URL joined from the path would lose the pictures at "#", "%" or "?".
+    const QStringList missing = log.split('\n').filter("Cannot open");
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_HostileStart)
