@@ -100,12 +100,13 @@ ApplicationWindow {
     }
 
     Image {
-        id: background
-
         anchors.fill: parent
         source: global.brURL + "/resources/images/MainBackground"
         fillMode: Image.Stretch
-        asynchronous: true
+        // Read before the first frame, so that the window never shows without
+        // it: stored uncompressed, it decodes in a few milliseconds, less than
+        // the extra frame that loading it on the side would cost.
+        asynchronous: false
     }
 
     ColumnLayout {
@@ -139,12 +140,11 @@ ApplicationWindow {
             }
 
             Image {
-                id: logo
-
                 Layout.margins: 12
                 source: global.brURL + "/resources/images/Logo.png"
                 fillMode: Image.PreserveAspectFit
-                asynchronous: true
+                // Small: read before the first frame, like the background.
+                asynchronous: false
             }
         }
 
@@ -207,24 +207,15 @@ ApplicationWindow {
         to: 1
     }
 
-    // Music and sound effects are set up once a complete first screen (the
-    // pictures too) has been drawn: the multimedia back end holds the GUI
-    // thread for tens of milliseconds, and the screen should not wait for it.
+    // Music and sound effects are set up right after the first frame, which
+    // is the complete home screen (the pictures are read before it): the
+    // multimedia back end is slow to start and the window should not wait for it.
     Connections {
-        id: soundStarter
-
-        property bool completeFrameSynced: false
-
         target: global
         enabled: sounds.status === Loader.Null
 
-        function onAfterAnimating() {
-            soundStarter.completeFrameSynced = background.status !== Image.Loading && logo.status !== Image.Loading
-        }
-
         function onFrameSwapped() {
-            if (soundStarter.completeFrameSynced)
-                Qt.callLater(global.loadSounds)
+            Qt.callLater(global.loadSounds)
         }
     }
 
