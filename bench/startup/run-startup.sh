@@ -4,7 +4,8 @@
 # ratios taken within each round and summarised as min/median/max.
 #
 # usage: bench/startup/run-startup.sh [build dir] [rounds]
-# Set QT_QPA_PLATFORM=xcb under xvfb-run for figures with a real window.
+# Set QT_QPA_PLATFORM=xcb under xvfb-run for figures with a real window, and
+# GAME_ARGS (e.g. "document <main.qml>") to pass more arguments to the game's runs.
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
@@ -18,7 +19,9 @@ kinds=(game label bare)
 for round in $(seq "$rounds"); do
     for i in 0 1 2; do
         kind=${kinds[$(((round + i) % 3))]}
-        output=$("$probe" "$kind" 2>/dev/null)
+        extra=()
+        [ "$kind" != game ] || read -r -a extra <<<"${GAME_ARGS:-}"
+        output=$("$probe" "$kind" "${extra[@]}" 2>/dev/null)
         read -r _ first _ firstKib < <(grep '^first-frame-ms' <<<"$output")
         read -r _ complete _ completeKib < <(grep '^complete-frame-ms' <<<"$output")
         echo "$round $kind $first $firstKib $complete $completeKib" >>"$table"
