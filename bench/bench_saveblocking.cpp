@@ -61,7 +61,10 @@ struct Series
         std::sort(millis.begin(), millis.end());
         const qsizetype n = millis.size();
         const double median = n % 2 ? millis[n / 2] : (millis[n / 2 - 1] + millis[n / 2]) / 2;
-        return QStringLiteral("%1 / %2 / %3").arg(millis.first(), 0, 'f', 2).arg(median, 0, 'f', 2).arg(millis.last(), 0, 'f', 2);
+        return QStringLiteral("%1 / %2 / %3")
+                .arg(millis.first(), 0, 'f', 2)
+                .arg(median, 0, 'f', 2)
+                .arg(millis.last(), 0, 'f', 2);
     }
 };
 
@@ -131,7 +134,8 @@ int main(int argc, char *argv[])
     out << "answer (markQuestionAsAnswered) on the GUI thread: " << answer[0].summary()
         << "   writer thread: " << answer[1].summary() << '\n';
     out << "GUI thread's own CPU time per call, ms (min / median / max)\n";
-    out << "award  on the GUI thread: " << awardCpu[0].summary() << "   writer thread: " << awardCpu[1].summary() << '\n';
+    out << "award  on the GUI thread: " << awardCpu[0].summary() << "   writer thread: " << awardCpu[1].summary()
+        << '\n';
     out << "answer on the GUI thread: " << answerCpu[0].summary() << "   writer thread: " << answerCpu[1].summary()
         << '\n';
     return 0;

@@ -91,10 +91,10 @@ endfunction()
 # Embedded pictures: toast icons and the podium.
 set(TRIVION_EMBEDDED_PICTURES)
 foreach(picture
-        Icons/General/information:48x48
-        Icons/General/Checkmark:48x48
-        Icons/General/Warning:48x48
-        Icons/General/error:48x48
+        Icons/General/information:96x96
+        Icons/General/Checkmark:96x96
+        Icons/General/Warning:96x96
+        Icons/General/error:96x96
         Images/firstPlaceMedal:342x339
         Images/firstPlaceBg:528x800
         Images/secondPlaceMedal:294x291
@@ -111,23 +111,25 @@ foreach(picture
     list(APPEND TRIVION_EMBEDDED_PICTURES ${output})
 endforeach()
 
-# Pictures read from beside the executable. The background's file name has no
-# suffix, so its format is free: the window's first complete frame waits for
-# it, and the same pixels decode about twenty times faster from PPM than from
-# PNG (and the Windows build of Qt reads no JPEG).
+# Pictures read from beside the executable, at about three times (the
+# background twice) the size they take on a 1280 x 800 window, so that a TV
+# draws them filtered down rather than blown up. The background's file name has
+# no suffix, so its format is free: the window's first complete frame waits
+# for it, and the same pixels decode about twenty times faster from PPM than
+# from PNG (and the Windows build of Qt reads no JPEG).
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
-trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 1280x800 FORMAT ppm)
-trivion_render(Logo ${trivion_images}/Logo.png)
-trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 800x440)
-trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 800x800)
+trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600 FORMAT ppm)
+trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
+trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
+trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)
 foreach(category bahrevary elm honary iranShenasy ketabshenasy khanevadeh mazhaby tarykh)
-    trivion_render(${category} ${trivion_images}/${category}.png SIZE 600x400)
+    trivion_render(${category} ${trivion_images}/${category}.png SIZE 900x600)
 endforeach()
 
 # Sounds. The music goes through a WAV file of its own outside the laid-out tree.
 set(trivion_audio ${TRIVION_EXTERNAL_ASSET_DIR}/resources/audio)
 file(MAKE_DIRECTORY ${trivion_audio})
-foreach(sound click:clickSoundEffect win:win lose:lose)
+foreach(sound click:clickSoundEffect win:win lose:lose tick:tick)
     string(REPLACE ":" ";" sound ${sound})
     list(GET sound 0 name)
     list(GET sound 1 file)

@@ -22,6 +22,13 @@ ApplicationWindow {
     property string currentPage: "Home"
     property bool switchUserLock: false
     property bool speedMode: false
+    // Every screen is laid out for a 1280 x 800 canvas and drawn at this one
+    // scale; the canvas takes whatever the window has over that aspect ratio.
+    readonly property real uiScale: Math.min(width / 1280, height / 800)
+    // The layer popups, dialogs and toasts are drawn in.
+    readonly property var popupLayer: Overlay.overlay
+    // What leaving full screen returns to.
+    property int windowedVisibility: Window.Windowed
 
     readonly property var pages: ({
         "Home": "qrc:/qml/Home/Home.qml",
@@ -55,6 +62,31 @@ ApplicationWindow {
         return luminance > 0.5 ? "#000000" : "#ffffff"
     }
 
+    // Popups, dialogs and toasts are drawn in the window's overlay, outside the
+    // canvas: it gets the same scale and the canvas's size.
+    function fitOverlay() {
+        const overlay = global.popupLayer
+        if (!overlay)
+            return
+        overlay.transformOrigin = Item.TopLeft
+        overlay.scale = global.uiScale
+        overlay.width = global.width / global.uiScale
+        overlay.height = global.height / global.uiScale
+    }
+
+    function toggleFullScreen() {
+        global.visibility = global.visibility === Window.FullScreen ? global.windowedVisibility
+                                                                     : Window.FullScreen
+    }
+
+    // Minimising or closing is no choice between full screen and a window.
+    function rememberFullScreen() {
+        if (global.visibility === Window.Windowed || global.visibility === Window.Maximized)
+            global.windowedVisibility = global.visibility
+        if (global.visibility === Window.FullScreen || global.visibility === global.windowedVisibility)
+            Bridge.saveFullScreen(global.visibility === Window.FullScreen)
+    }
+
     function loadSounds() {
         sounds.active = true
     }
@@ -79,24 +111,53 @@ ApplicationWindow {
         global.soundPlayed("lose")
     }
 
+    function playTick() {
+        sounds.item?.tick.play()
+        global.soundPlayed("tick")
+    }
+
     width: 1280
     height: 800
-    minimumWidth: 1000
-    minimumHeight: 800
+    minimumWidth: 960
+    minimumHeight: 600
     visible: true
+    visibility: Bridge.savedFullScreen() ? Window.FullScreen : Window.Windowed
     title: qsTr("تریویون")
     font.family: "IRANSansXFaNum"
     // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
     Material.accent: Material.Indigo
 
-    // A data file that could not be read at start-up is announced once.
+    // A data file that could not be read at start-up is announced once, in an
+    // overlay already fitted to the window.
     Component.onCompleted: {
+        global.fitOverlay()
         for (const problem of Bridge.storage.startupProblems)
             global.toast(problem, "warning")
     }
     onCurrentPageChanged: {
         fadeIn.stop()
         switchPage.restart()
+    }
+    onUiScaleChanged: global.fitOverlay()
+    onVisibilityChanged: global.rememberFullScreen()
+
+    // The overlay follows the window's size by itself; put it back to the canvas's.
+    Connections {
+        target: global.popupLayer
+
+        function onWidthChanged() {
+            global.fitOverlay()
+        }
+
+        function onHeightChanged() {
+            global.fitOverlay()
+        }
+    }
+
+    Shortcut {
+        sequence: "F11"
+        context: Qt.ApplicationShortcut
+        onActivated: global.toggleFullScreen()
     }
 
     Image {
@@ -107,12 +168,22 @@ ApplicationWindow {
         // it: stored uncompressed, it decodes in a few milliseconds, less than
         // the extra frame that loading it on the side would cost.
         asynchronous: false
+        // The picture is larger than most windows: filtered down, never up.
+        mipmap: true
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        id: canvas
+
+        objectName: "canvas"
+        width: global.width / global.uiScale
+        height: global.height / global.uiScale
+        scale: global.uiScale
+        transformOrigin: Item.TopLeft
 
         RowLayout {
+            id: header
+
             Layout.fillWidth: true
 
             IconButton {
@@ -132,16 +203,37 @@ ApplicationWindow {
                 }
             }
 
+            // Sits in the gap before the score bar, which keeps its place.
+            IconButton {
+                objectName: "fullScreenButton"
+                Layout.margins: 6
+                iconRealScale: 0.6
+                materialIcon: global.visibility === Window.FullScreen ? "mdi-fullscreen-exit" : "mdi-fullscreen"
+                materialIconColor: "white"
+                toolTipEnabled: true
+                toolTipText: global.visibility === Window.FullScreen ? "خروج از تمام‌صفحه (F11)"
+                                                                    : "تمام‌صفحه (F11)"
+                onClicked: {
+                    global.playClick()
+                    global.toggleFullScreen()
+                }
+            }
+
             MainGroupViewer {
                 objectName: "groupViewer"
                 Layout.fillWidth: true
-                Layout.leftMargin: 86
+                Layout.leftMargin: 86 - 60 - parent.spacing
                 Layout.preferredHeight: 86
             }
 
+            // 80 high as the bundled logo, decoded at the size it is drawn.
             Image {
+                objectName: "logo"
                 Layout.margins: 12
+                Layout.preferredHeight: 80
+                Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
                 source: global.brURL + "/resources/images/Logo.png"
+                sourceSize.height: Math.ceil(80 * global.uiScale)
                 fillMode: Image.PreserveAspectFit
                 // Small: read before the first frame, like the background.
                 asynchronous: false
@@ -170,6 +262,7 @@ ApplicationWindow {
         id: messageCenter
 
         objectName: "messageCenter"
+        topInset: header.y + header.height + 12
     }
 
     // Saves that failed and files that could not be read are told on screen,
@@ -227,6 +320,7 @@ ApplicationWindow {
             property alias click: clickSound
             property alias win: winSound
             property alias lose: loseSound
+            property alias tick: tickSound
             property alias music: music
 
             MediaPlayer {
@@ -253,6 +347,12 @@ ApplicationWindow {
                 id: loseSound
 
                 source: global.brURL + "/resources/audio/lose.wav"
+            }
+
+            SoundEffect {
+                id: tickSound
+
+                source: global.brURL + "/resources/audio/tick.wav"
             }
         }
     }

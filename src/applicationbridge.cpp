@@ -20,7 +20,8 @@ ApplicationBridge::ApplicationBridge(QObject *parent)
 }
 
 ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
-    : QObject(parent), m_store(withTrailingSlash(dataDir)), m_saves(m_store, this)
+    : QObject(parent), m_store(withTrailingSlash(dataDir)), m_saves(m_store, this),
+      m_display(withTrailingSlash(dataDir) + DisplaySettings::fileName)
 {
     // Loading assigns the fields directly: nothing is signalled or written.
     const auto load = [this](const QString &fileName) {
@@ -28,18 +29,23 @@ ApplicationBridge::ApplicationBridge(const QString &dataDir, QObject *parent)
         const QJsonArray array = m_store.load(fileName, &result);
         const QString what = SaveQueue::describe(fileName);
         if (result == JsonArrayStore::LoadResult::Unreadable)
-            m_saves.addStartupProblem(QStringLiteral(u"پرونده‌ی «%1» (%2) خوانده نشد و بازی بدون آن شروع "
-                                                     u"شد. "
-                                                     u"محتوای آن پیش از نخستین ذخیره کنار گذاشته "
-                                                     u"می‌شود.")
-                                              .arg(what, fileName));
+            m_saves.addStartupProblem(
+                    QStringLiteral(
+                            u"پرونده‌ی «%1» (%2) خوانده نشد و بازی بدون آن شروع "
+                            u"شد. "
+                            u"محتوای آن پیش از نخستین ذخیره کنار گذاشته "
+                            u"می‌شود.")
+                            .arg(what, fileName));
         else if (result == JsonArrayStore::LoadResult::Repaired)
-            m_saves.addStartupProblem(QStringLiteral(u"در پرونده‌ی «%1» (%2) عددی بیرون از اندازه بود و به "
-                                                     u"نزدیک‌ترین "
-                                                     u"عدد ممکن تبدیل شد. نسخه‌ی اصلی پیش از نخستین ذخیره "
-                                                     u"کنار "
-                                                     u"گذاشته می‌شود.")
-                                              .arg(what, fileName));
+            m_saves.addStartupProblem(
+                    QStringLiteral(
+                            u"در پرونده‌ی «%1» (%2) عددی بیرون از اندازه بود و به "
+                            u"نزدیک‌ترین "
+                            u"عدد ممکن تبدیل شد. نسخه‌ی اصلی پیش از نخستین "
+                            u"ذخیره "
+                            u"کنار "
+                            u"گذاشته می‌شود.")
+                            .arg(what, fileName));
         return array;
     };
     m_familyList = load(familiesFile);
@@ -186,4 +192,14 @@ void ApplicationBridge::saveAnswersList()
 QString ApplicationBridge::fileUrl(const QString &localPath) const
 {
     return QUrl::fromLocalFile(localPath).toString(QUrl::FullyEncoded);
+}
+
+bool ApplicationBridge::savedFullScreen() const
+{
+    return m_display.fullScreen();
+}
+
+void ApplicationBridge::saveFullScreen(bool fullScreen)
+{
+    m_display.setFullScreen(fullScreen);
 }

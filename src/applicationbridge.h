@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displaysettings.h"
 #include "jsonarraystore.h"
 #include "recordlists.h"
 #include "savequeue.h"
@@ -90,6 +91,10 @@ public:
     // Returns once every change made so far has been written (or failed).
     void waitForSaves() { m_saves.waitForSaves(); }
 
+    // Whether the window was in full screen when the game last ran.
+    Q_INVOKABLE bool savedFullScreen() const;
+    Q_INVOKABLE void saveFullScreen(bool fullScreen);
+
     RecordLists *lists() { return &m_lists; }
 
 private:
@@ -121,5 +126,8 @@ private:
     QTimer *m_outsideCheck = nullptr;
     bool m_questionOpen = false;
     bool m_takeInAfterQuestion = false;
+
+    // How the window was last shown (display.json).
+    DisplaySettings m_display;
     RecordLists m_lists {this};
 };

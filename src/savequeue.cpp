@@ -143,7 +143,8 @@ void SaveQueue::finished(const Job &job, bool ok, const QString &error)
         } else {
             m_unsaved.insert(job.fileName, job.array);
             emit saveFailed(job.fileName,
-                            QStringLiteral(u"ذخیره‌ی «%1» ممکن نشد. تغییر در بازی نگه داشته شد و با "
+                            QStringLiteral(u"ذخیره‌ی «%1» ممکن نشد. تغییر در بازی نگه داشته شد و "
+                                           u"با "
                                            u"ذخیره‌ی "
                                            u"بعدی دوباره امتحان می‌شود.")
                                     .arg(describe(job.fileName)));

@@ -8,6 +8,10 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 SingleInstance::SingleInstance(const QString &dataDir, QObject *parent) : QObject(parent), m_key(keyFor(dataDir)) { }
 
 SingleInstance::~SingleInstance() = default;
@@ -37,6 +41,11 @@ bool SingleInstance::claim()
             return true;
         }
         qWarning() << "Another game is running on this data folder";
+#ifdef Q_OS_WIN
+        // Windows lets a process bring itself forward only with the consent of
+        // the one in front, which this start is.
+        AllowSetForegroundWindow(ASFW_ANY);
+#endif
         QLocalSocket socket;
         socket.connectToServer(m_key);
         if (socket.waitForConnected(1000)) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 // A glyph (or a small embedded picture) centred in a square.
 Item {
@@ -30,10 +31,13 @@ Item {
     Image {
         id: picture
 
+        // Decoded at the size the window's scale draws it; icons also live outside the game window.
+        readonly property real drawScale: (Window.window && Window.window.uiScale) || 1
+
         anchors.centerIn: parent
         width: root.width * root.realScale * 0.85
         height: root.height * root.realScale * 0.85
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(Math.ceil(width * drawScale), Math.ceil(height * drawScale))
         source: root.imageIcon !== "" ? root.baseUrlForImageIcons + root.imageIcon : ""
         fillMode: Image.PreserveAspectFit
         mipmap: false

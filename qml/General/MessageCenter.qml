@@ -11,6 +11,9 @@ Item {
     // The text of the newest card while that card is on screen; the same text
     // is not shown twice in a row.
     property string lastMessage: ""
+    // How far down the cards begin: below the header, so that they never hide
+    // the score bar.
+    property real topInset: 32
 
     function createMessage(message, messageType, autoClose) {
         if (message === root.lastMessage)
@@ -49,13 +52,13 @@ Item {
         }
 
         Layout.leftMargin: card.width + 32
-        Layout.preferredWidth: 280
-        Layout.minimumWidth: 280
-        Layout.maximumWidth: 280
-        implicitWidth: 280
+        Layout.preferredWidth: 320
+        Layout.minimumWidth: 320
+        Layout.maximumWidth: 320
+        implicitWidth: 320
         implicitHeight: content.implicitHeight
         color: "#F5F5F5"
-        border.width: 1.5
+        border.width: 3
         border.color: card.look.color
         radius: 5
         clip: true
@@ -78,11 +81,12 @@ Item {
                 Layout.topMargin: 15
                 Layout.leftMargin: 12
                 source: card.look.icon
-                sourceSize: Qt.size(48, 48)
+                sourceSize: Qt.size(Math.max(48, Math.ceil(24 * global.uiScale)), Math.max(48, Math.ceil(24 * global.uiScale)))
                 fillMode: Image.PreserveAspectFit
             }
 
             Label {
+                objectName: "toastText"
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Layout.minimumHeight: 30
@@ -90,7 +94,9 @@ Item {
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                color: "#9C000000"
+                // Near black and a size up from the body text: read from the sofa.
+                color: "#1A1A1A"
+                font.pointSize: global.fontMedium
             }
         }
 
@@ -155,8 +161,9 @@ Item {
 
         objectName: "messageColumn"
         anchors.top: parent.top
+        anchors.topMargin: root.topInset
         anchors.right: parent.right
-        anchors.margins: 32
-        width: 280
+        anchors.rightMargin: 32
+        width: 320
     }
 }

@@ -44,7 +44,7 @@ Item {
 
             anchors.fill: parent
             source: place.block
-            sourceSize.width: 400
+            sourceSize.width: Math.max(400, Math.ceil(width * global.uiScale))
             // Decoding the podium pictures off the GUI thread keeps the page switch smooth.
             asynchronous: true
             fillMode: Image.Stretch
@@ -54,7 +54,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: parent.width * place.medalInset
                 source: place.medal
-                sourceSize.width: 400
+                sourceSize.width: Math.max(400, Math.ceil(width * global.uiScale))
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 smooth: true

@@ -67,7 +67,7 @@ Item {
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignVCenter
                 source: global.brURL + "/resources/images/Pantomime.png"
-                sourceSize.width: 400
+                sourceSize.width: Math.ceil(400 * global.uiScale)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
@@ -96,20 +96,16 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 8
 
-                    Label {
-                        objectName: "familyInTurnName"
-                        Layout.maximumWidth: controls.width - caption.implicitWidth - 8
-                        text: root.familyName
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideLeft
-                        color: "indigo"
-                        font.pointSize: global.fontLarge
-                        font.weight: Font.DemiBold
+                    // The name on a backing of the family's colour, as on the quiz screens.
+                    TurnBadge {
+                        objectName: "turnBadge"
+                        caption: ""
+                        maximumWidth: controls.width - awardCaption.implicitWidth - 8
+                        fontSize: global.fontXLarge
                     }
 
                     Label {
-                        id: caption
+                        id: awardCaption
 
                         text: "اعطای امتیاز به خانواده:"
                         font.pointSize: global.fontLarge

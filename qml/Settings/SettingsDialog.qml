@@ -29,6 +29,13 @@ Dialog {
     }
 
     anchors.centerIn: Overlay.overlay
+    // The overlay is drawn at the window's scale, but a dialog is kept within
+    // the window's size in overlay units: on a large window that reaches past
+    // the right and bottom edges, which these margins take back.
+    topMargin: 12
+    leftMargin: 12
+    rightMargin: Math.max(12, 12 + global.width - global.width / global.uiScale)
+    bottomMargin: Math.max(12, 12 + global.height - global.height / global.uiScale)
     width: 400
     modal: true
     focus: true

@@ -28,6 +28,11 @@ Item {
     property string givenAnswer: ""
     property bool leaving: false
     readonly property bool answered: userAnswerState !== ""
+    // Counts down with the progress bar, which trails the clock by a second:
+    // it reaches 0 on the eleventh tick, with the time-out.
+    readonly property int secondsLeft: Math.max(0, Math.min(maxSecToAnswer, maxSecToAnswer + 1 - elapsedSec))
+    readonly property string rightOptionText: ({ "a": optionA, "b": optionB, "c": optionC,
+                                                 "d": optionD })[rightAnswer.toLowerCase()] ?? ""
     readonly property alias clock: clock
 
     // A hand-edited bank may lack keys: show nothing rather than "undefined".
@@ -53,6 +58,8 @@ Item {
         if (root.elapsedSec >= root.maxSecToAnswer + 1) {
             console.debug("Reached end of time to answer")
             root.processAnswer("")
+        } else if (root.secondsLeft <= 3) {
+            global.playTick()
         }
     }
 
@@ -129,6 +136,15 @@ Item {
 
             anchors.fill: parent
 
+            TurnBadge {
+                objectName: "turnBadge"
+                anchors.top: parent.top
+                anchors.topMargin: 12
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                maximumWidth: Math.max(0, (parent.width - content.width) / 2 - 48)
+            }
+
             ColumnLayout {
                 id: content
 
@@ -156,12 +172,22 @@ Item {
                 }
 
                 Image {
+                    id: banner
+
                     Layout.preferredWidth: content.width
                     Layout.preferredHeight: Math.max(0, Math.min(content.width * 0.55, area.height - content.others))
                     source: global.brURL + "/resources/images/QuestionBanner.png"
-                    sourceSize.width: 800
+                    sourceSize.width: Math.max(800, Math.ceil(content.width * global.uiScale))
                     asynchronous: true
                     fillMode: Image.PreserveAspectFit
+
+                    // The speed variant shows no options: the answer takes the banner's place.
+                    TrivionQuestionReveal {
+                        objectName: "answerReveal"
+                        anchors.fill: parent
+                        visible: global.speedMode && root.answered && root.rightOptionText !== ""
+                        answer: root.rightOptionText
+                    }
                 }
 
                 Label {
@@ -200,6 +226,7 @@ Item {
                             title: ({ "A": root.optionA, "B": root.optionB,
                                       "C": root.optionC, "D": root.optionD })[modelData.letter]
                             answerColor: modelData.color
+                            revealed: root.answered
                             state: root.optionState(modelData.letter)
                             onClicked: root.processAnswer(modelData.letter)
                         }
@@ -230,6 +257,16 @@ Item {
 
                 ProgressBar {
                     id: progress
+
+                    // Beside the bar, out in the panel's free side, standing on the
+                    // bar's line so that it stays inside the panel.
+                    TrivionQuestionClock {
+                        objectName: "questionClockFace"
+                        x: parent.width + 32
+                        y: parent.height - height
+                        secondsLeft: root.secondsLeft
+                        running: !root.answered
+                    }
 
                     objectName: "timeProgress"
                     Layout.fillWidth: true

@@ -12,6 +12,13 @@ Item {
     property string title: "عنوان"
     property color answerColor: "#3779FF"
     property bool hovered: false
+    // After the judgement of a four-option question the states are drawn to
+    // read across a room: the right option white with a large tick, the wrong
+    // choice dark and crossed out. The speed variant's judgement buttons keep
+    // their fixed looks.
+    property bool revealed: false
+    readonly property bool shownRight: root.revealed && root.state === "CorrectAnswer"
+    readonly property bool shownWrong: root.revealed && root.state === "WrongAnswer"
 
     signal clicked
 
@@ -51,7 +58,9 @@ Item {
             height: parent.height
             y: root.hovered ? -10 : -5
             radius: 12
-            color: root.answerColor
+            color: root.shownRight ? "white" : root.shownWrong ? "#37474F" : root.answerColor
+            border.width: root.shownRight ? 4 : 0
+            border.color: "#12D18E"
 
             Behavior on y {
                 NumberAnimation { duration: 250 }
@@ -69,8 +78,10 @@ Item {
                     Layout.rightMargin: 12
                     text: root.title
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: root.shownRight ? "#0B3D2E" : "white"
                     font.pointSize: global.fontMedium
+                    font.weight: root.shownRight ? Font.DemiBold : Font.Normal
+                    font.strikeout: root.shownWrong
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
@@ -87,6 +98,19 @@ Item {
                     realScale: 1
                     materialIcon: "mdi-checkbox-blank-outline"
                     materialIconColor: "white"
+                    visible: !root.shownRight && !root.shownWrong
+                }
+
+                // The judgement, large: a green tick or a red cross in a disc.
+                Icon {
+                    objectName: "optionVerdict"
+                    Layout.preferredWidth: root.height * 0.8
+                    Layout.preferredHeight: root.height * 0.8
+                    Layout.rightMargin: 12
+                    visible: root.shownRight || root.shownWrong
+                    realScale: 1
+                    materialIcon: root.shownRight ? "mdi-check-circle" : "mdi-close-circle"
+                    materialIconColor: root.shownRight ? "#12A06E" : "#FF5252"
                 }
             }
         }

@@ -36,6 +36,16 @@ Item {
     PagePanel {
         panelOpacity: 0.75
 
+        // In the panel's free corner, where a reader's eye starts.
+        TurnBadge {
+            objectName: "turnBadge"
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            maximumWidth: Math.max(0, (parent.width - column.tileHeight * 3 - 12) / 2 - 48)
+        }
+
         ColumnLayout {
             id: column
 

@@ -16,7 +16,7 @@ Item {
     Image {
         anchors.fill: parent
         source: root.picture
-        sourceSize.width: width
+        sourceSize.width: Math.ceil(width * global.uiScale)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

@@ -63,6 +63,8 @@ void tst_Bridge::metaObjectOrder()
             "getFamiliesSortedByScore()",
             "isValidScore(QJsonValue)",
             "fileUrl(QString)",
+            "savedFullScreen()",
+            "saveFullScreen(bool)",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;

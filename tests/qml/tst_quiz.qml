@@ -445,7 +445,7 @@ GameTestCase {
         game.width = game.minimumWidth
         game.height = game.minimumHeight
         const progress = find("timeProgress")
-        tryVerify(() => progress.mapToItem(null, 0, progress.height).y <= game.height - 24, 2000,
+        tryVerify(() => progress.mapToItem(null, 0, progress.height).y <= game.height - 24 * game.uiScale, 2000,
                   "the progress bar is pushed out of the panel")
         verify(find("optionD").mapToItem(null, 0, 64).y <= progress.mapToItem(null, 0, 0).y)
     }

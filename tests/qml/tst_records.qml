@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "qrc:/qml/General/Records.js" as Records
 
 // Data files a host has edited by hand: records of the wrong types and
 // elements that are not records at all. Every screen still shows what it can,
@@ -60,5 +61,32 @@ GameTestCase {
         const settings = goTo("Settings")
         settings.selectedSetting = "Groups"
         wait(300)
+    }
+
+    // Points beyond the 32-bit range would wrap a family's score round.
+    function test_pointsStayInRange_data() {
+        return [
+            { tag: "whole", points: 10, expected: 10 },
+            { tag: "fraction", points: 12.7, expected: 12 },
+            { tag: "negative fraction", points: -3.5, expected: -3 },
+            { tag: "past the top", points: 1e10, expected: 2147483647 },
+            { tag: "2^31", points: 2147483648, expected: 2147483647 },
+            { tag: "past the bottom", points: -3e9, expected: -2147483648 },
+            { tag: "largest double", points: 1.7976931348623157e308, expected: 2147483647 },
+            { tag: "digits as text", points: "25", expected: 25 },
+            { tag: "words", points: "ده", expected: 0 },
+            { tag: "missing", points: undefined, expected: 0 },
+            { tag: "object", points: { "a": 1 }, expected: 0 }
+        ]
+    }
+
+    function test_pointsStayInRange(data) {
+        compare(Records.points({ "امتیاز": data.points }), data.expected)
+    }
+
+    function test_longTextsAreCut() {
+        const shown = Records.text({ "name": "ن".repeat(3000000) }, "name")
+        compare(shown.length, Records.shownLength + 1)
+        compare(Records.text({ "name": "کوتاه" }, "name"), "کوتاه")
     }
 }

@@ -84,7 +84,8 @@ void tst_HostileStart::startsAndShowsEveryPage_data()
     QTest::newRow("duplicate ids") << duplicates << 2 << QString();
     QTest::newRow("records missing keys") << incomplete << 3 << QString();
     QTest::newRow("number out of range") << QByteArray(R"([{"_id": "g", "name": "n", "score": 1e400, "group": "g",
-        "امتیاز": -1e999, "دسته بندی": "تاریخ"}, {"_id": "h", "score": 2}])") << 2 << QString();
+        "امتیاز": -1e999, "دسته بندی": "تاریخ"}, {"_id": "h", "score": 2}])")
+                                         << 2 << QString();
     QTest::newRow("no ids at all") << QByteArray(R"([{"name": "a", "group": "g"}, {"name": "b", "group": "g"}])") << 2
                                    << QString();
     // A name pasted by mistake: drawn cut, never laid out whole.
@@ -94,7 +95,8 @@ void tst_HostileStart::startsAndShowsEveryPage_data()
                                 << 1 << QString();
     if (qEnvironmentVariableIntValue("TRIVION_HUGE_FILES")) {
         QByteArray huge = "[";
-        const QByteArray record = R"({"_id": "g%1", "name": "خانواده", "score": %1, "group": "g0", "color": "#123456", "دسته بندی": "تاریخ", "سوال": "%2", "A": "1", "B": "2", "C": "3", "D": "4", "گزینه صحیح": "A", "امتیاز": 10},)";
+        const QByteArray record =
+                R"({"_id": "g%1", "name": "خانواده", "score": %1, "group": "g0", "color": "#123456", "دسته بندی": "تاریخ", "سوال": "%2", "A": "1", "B": "2", "C": "3", "D": "4", "گزینه صحیح": "A", "امتیاز": 10},)";
         const QByteArray text(300, 'x');
         int count = 0;
         for (; huge.size() < 100'000'000; ++count)
@@ -144,14 +146,16 @@ void tst_HostileStart::startsAndShowsEveryPage()
     QVERIFY2(output.contains("page builds over") && !output.contains("not-loaded"), qPrintable(output + log));
 
     for (const QString &name : hostile) {
-        const QString read = QStringLiteral("Successfully read JSON array  \"%1\"  with %2 elements").arg(name).arg(elements);
+        const QString read =
+                QStringLiteral("Successfully read JSON array  \"%1\"  with %2 elements").arg(name).arg(elements);
         QVERIFY2(elements < 0 ? !log.contains(QStringLiteral("\"%1\"  with").arg(name)) : log.contains(read),
                  qPrintable(name + ": " + log.left(2000)));
     }
     // The screens complain about records they cannot use (that is fine), but
     // nothing may be fetched from a path found in the data.
     QVERIFY2(!log.contains("nonexistent.png"), qPrintable(log));
-    const QStringList warnings = log.split('\n').filter(QRegularExpression("qrc:/qml/.*(Error|Unable|Cannot|undefined|null)"));
+    const QStringList warnings =
+            log.split('\n').filter(QRegularExpression("qrc:/qml/.*(Error|Unable|Cannot|undefined|null)"));
     if (!warnings.isEmpty())
         qInfo().noquote() << warnings.size() << "warnings from the documents, first:" << warnings.first();
 

@@ -60,3 +60,16 @@ StereoBuffer loseSound()
     buffer.normalize(kPeakDecibels);
     return buffer;
 }
+
+StereoBuffer tickSound()
+{
+    // A knock with a short high ping on it, like a kitchen timer, quieter than
+    // the win and lose sounds so that it urges without drowning the room.
+    Noise noise(11);
+    StereoBuffer buffer(0.3);
+    buffer.mix(woodTick(1.0, noise), 0.0, 0.8);
+    buffer.mix(bell(Note {midiToFrequency(93), 0.05, 0.6}), 0.0, 0.5);
+    buffer.fadeOut(0.2);
+    buffer.normalize(kPeakDecibels - 4.0);
+    return buffer;
+}

@@ -7,5 +7,7 @@
 StereoBuffer clickSound();
 StereoBuffer winSound();
 StereoBuffer loseSound();
+// The clock in the last seconds of a question: brighter and shorter than the click.
+StereoBuffer tickSound();
 
 #endif // EFFECTS_H

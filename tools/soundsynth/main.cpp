@@ -1,6 +1,6 @@
 // Synthesises the game's music and sound effects into WAV files.
 //
-//   soundsynth click|win|lose|music <target.wav>
+//   soundsynth click|win|lose|tick|music <target.wav>
 
 #include "effects.h"
 #include "music.h"
@@ -20,6 +20,8 @@ StereoBuffer render(const std::string &sound)
         return winSound();
     if (sound == "lose")
         return loseSound();
+    if (sound == "tick")
+        return tickSound();
     if (sound == "music")
         return music();
     throw std::invalid_argument("unknown sound " + sound);
@@ -30,7 +32,7 @@ StereoBuffer render(const std::string &sound)
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: soundsynth click|win|lose|music <target.wav>\n");
+        std::fprintf(stderr, "usage: soundsynth click|win|lose|tick|music <target.wav>\n");
         return 1;
     }
     try {
