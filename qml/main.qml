@@ -44,8 +44,10 @@ ApplicationWindow {
     // Every sound the game makes, as it is played.
     signal soundPlayed(string sound)
 
-    function toast(message, type) {
-        messageCenter.createMessage(message, type, true)
+    // A repeatable message is shown again even while the same text is on
+    // screen: each of several equal awards is announced.
+    function toast(message, type, repeatable) {
+        messageCenter.createMessage(message, type, true, repeatable === true)
     }
 
     // Black or white, whichever reads better on the given "#rgb" or "#rrggbb" colour.
@@ -127,6 +129,23 @@ ApplicationWindow {
     // Tabs, sliders, spin boxes and the question clock share the buttons' indigo.
     Material.accent: Material.Indigo
 
+    // Focus that falls to nothing (a closed dialog, a control that went with
+    // its screen) goes back to the host's key handling.
+    function focusLost() {
+        const item = global.activeFocusItem
+        return item === null || item === global.contentItem || item.parent === null
+    }
+
+    function restoreFocus() {
+        if (global.visible && global.focusLost())
+            canvas.forceActiveFocus()
+    }
+
+    onActiveFocusItemChanged: {
+        if (global.focusLost())
+            Qt.callLater(global.restoreFocus)
+    }
+
     // A data file that could not be read at start-up is announced once, in an
     // overlay already fitted to the window.
     Component.onCompleted: {
@@ -134,6 +153,7 @@ ApplicationWindow {
         for (const problem of Bridge.storage.startupProblems)
             global.toast(problem, "warning")
     }
+
     onCurrentPageChanged: {
         fadeIn.stop()
         switchPage.restart()
@@ -180,6 +200,9 @@ ApplicationWindow {
         height: global.height / global.uiScale
         scale: global.uiScale
         transformOrigin: Item.TopLeft
+        // Keys that no control on the screen took go to the host's key handling.
+        focus: true
+        Keys.onPressed: (event) => hostKeys.handle(event)
 
         RowLayout {
             id: header
@@ -219,10 +242,25 @@ ApplicationWindow {
                 }
             }
 
+            IconButton {
+                id: undoButton
+
+                objectName: "undoButton"
+                materialIcon: "mdi-undo"
+                materialIconColor: "white"
+                toolTipEnabled: true
+                toolTipText: "برگرداندن آخرین امتیاز، داوری یا نوبت (Ctrl+Z)"
+                visible: Bridge.undoJournal.count > 0
+                enabled: hostKeys.canUndo
+                onClicked: hostKeys.undo()
+            }
+
             MainGroupViewer {
                 objectName: "groupViewer"
                 Layout.fillWidth: true
-                Layout.leftMargin: 86 - 60 - parent.spacing
+                // The undo button, while there is something to undo, takes what it needs of the gap.
+                Layout.leftMargin: Math.max(0, 86 - 60 - parent.spacing
+                                            - (undoButton.visible ? undoButton.width + parent.spacing : 0))
                 Layout.preferredHeight: 86
             }
 
@@ -251,11 +289,24 @@ ApplicationWindow {
                 anchors.fill: parent
                 source: "qrc:/qml/Home/Home.qml"
                 onStatusChanged: {
-                    if (status === Loader.Ready)
+                    if (status === Loader.Ready) {
                         fadeIn.restart()
+                        canvas.forceActiveFocus()
+                    }
                 }
             }
         }
+    }
+
+    HostKeys {
+        id: hostKeys
+
+        objectName: "hostKeys"
+        page: mainLoader.item
+        pageKey: global.currentPage
+        switching: switchPage.running
+        homeEnabled: homeButton.enabled
+        onHomeRequested: homeButton.clicked()
     }
 
     MessageCenter {

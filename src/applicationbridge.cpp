@@ -128,6 +128,7 @@ void ApplicationBridge::setSelectedGroup(const QString &selectedGroup)
     if (m_selectedGroup == selectedGroup)
         return;
     m_selectedGroup = selectedGroup;
+    m_journal.dropTurnPasses();
     emit selectedGroupChanged();
 }
 

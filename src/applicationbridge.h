@@ -4,6 +4,7 @@
 #include "jsonarraystore.h"
 #include "recordlists.h"
 #include "savequeue.h"
+#include "undojournal.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +29,8 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(QJsonArray answersList READ answersList WRITE setAnswersList NOTIFY answersListChanged FINAL)
     // Reports about the data files for the screens: start-up problems, failed saves.
     Q_PROPERTY(SaveQueue *storage READ storage CONSTANT FINAL)
+    // The session's actions that can be taken back.
+    Q_PROPERTY(UndoJournal *undoJournal READ undoJournal CONSTANT FINAL)
     // Models for the screens' long lists, which build only the rows in view.
     Q_PROPERTY(RecordLists *lists READ lists CONSTANT FINAL)
 
@@ -95,6 +98,24 @@ public:
     Q_INVOKABLE bool savedFullScreen() const;
     Q_INVOKABLE void saveFullScreen(bool fullScreen);
 
+    // The host's actions during a game, each recorded so that it can be taken back.
+    Q_INVOKABLE bool awardPoints(const QString &familyId, int points);
+    Q_INVOKABLE void judgeQuestion(const QString &questionId, bool userWasRight, const QString &userAnswer, int points);
+    Q_INVOKABLE void passTurn();
+    Q_INVOKABLE QJsonObject undoLastAction();
+    // Standings with shared ranks, results history and exports.
+    Q_INVOKABLE QJsonArray getStandings() const;
+    Q_INVOKABLE bool startNewMatch();
+    Q_INVOKABLE QString newExportPath(const QString &extension) const;
+    Q_INVOKABLE QString saveStandingsCsv();
+    Q_INVOKABLE QString hostKeyName(int key, const QString &text, quint32 nativeScanCode,
+                                    const QString &platform) const;
+    Q_INVOKABLE QString todayText() const;
+
+    UndoJournal *undoJournal() { return &m_journal; }
+    // Where exported pictures and tables go; the user's documents by default.
+    void setExportDir(const QString &dir) { m_exportDir = dir; }
+
     RecordLists *lists() { return &m_lists; }
 
 private:
@@ -112,6 +133,8 @@ private:
     QJsonArray m_answersList;
     QJsonObject m_selectedQuestion;
     QString m_selectedUser;
+    UndoJournal m_journal;
+    QString m_exportDir;
 
     // Id repair at load, and changes made to the files outside the game.
     void repairIds(const QString &fileName, QJsonArray &records, bool loading);

@@ -139,7 +139,15 @@ JsonArrayStore::ReadResult JsonArrayStore::read(const QString &fileName, QJsonAr
         // A file there that we may not read still holds somebody's data.
         return info.isFile() ? ReadResult::Unparsable : ReadResult::Missing;
     }
-    QByteArray data = file.read(maxFileSize + 1);
+    // Asking read() for the whole limit would allocate it; the size known from
+    // the folder is read first, then whatever the file grew by since, in chunks.
+    QByteArray data = file.read(info.size() + 1);
+    while (!file.atEnd() && data.size() <= maxFileSize) {
+        const QByteArray more = file.read(qMin<qint64>(qint64(1) << 20, maxFileSize + 1 - data.size()));
+        if (more.isEmpty())
+            break;
+        data += more;
+    }
     if (data.size() > maxFileSize) {
         *error = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
         return ReadResult::Unparsable;

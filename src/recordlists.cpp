@@ -1,6 +1,7 @@
 #include "recordlists.h"
 
 #include "applicationbridge.h"
+#include "standings.h"
 
 #include <QJsonObject>
 #include <QLatin1String>
@@ -38,6 +39,11 @@ RecordListModel *RecordLists::families() const
 RecordListModel *RecordLists::ranking() const
 {
     return new RecordListModel(m_bridge->getFamiliesSortedByScore());
+}
+
+RecordListModel *RecordLists::standingsOf(RecordListModel *ranking) const
+{
+    return new RecordListModel(ranking ? ::standingsOf(ranking->toArray()) : QJsonArray());
 }
 
 GroupMembership *RecordLists::membership() const

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE RecordListModel *families() const;
     // The families by score, highest first, as the bridge ranks them.
     Q_INVOKABLE RecordListModel *ranking() const;
+    // The ranks that go with a ranking: equal scores share a rank (1, 2, 2, 4).
+    Q_INVOKABLE RecordListModel *standingsOf(RecordListModel *ranking) const;
     Q_INVOKABLE GroupMembership *membership() const;
 
 private:

@@ -15,8 +15,8 @@ Item {
     // the score bar.
     property real topInset: 32
 
-    function createMessage(message, messageType, autoClose) {
-        if (message === root.lastMessage)
+    function createMessage(message, messageType, autoClose, repeatable) {
+        if (message === root.lastMessage && !repeatable)
             return
         root.lastMessage = message
         messageCard.createObject(mainColumn, {

@@ -14,6 +14,16 @@ Item {
         { "title": "تنظیمات", "icon": "mdi-cog", "page": "Settings", "speed": false }
     ]
 
+    // The entry the keyboard or clicker points at; none until one is used.
+    property int keyIndex: -1
+
+    function activate(index) {
+        const entry = root.entries[index]
+        if (entry.speed)
+            global.speedMode = true
+        global.currentPage = entry.page
+    }
+
     Component.onCompleted: global.speedMode = false
 
     ColumnLayout {
@@ -26,16 +36,14 @@ Item {
 
             delegate: HomeButton {
                 required property var modelData
+                required property int index
 
                 objectName: "homeEntry_" + modelData.page + (modelData.speed ? "_speed" : "")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 64
                 title: modelData.title
-                onClicked: {
-                    if (modelData.speed)
-                        global.speedMode = true
-                    global.currentPage = modelData.page
-                }
+                highlighted: index === root.keyIndex
+                onClicked: root.activate(index)
 
                 Icon {
                     anchors.right: parent.right

@@ -7,11 +7,15 @@ Rectangle {
     id: root
 
     property string title: "Title"
+    // Marked as the keyboard's choice.
+    property bool highlighted: false
 
     signal clicked
 
     color: "indigo"
     radius: 24
+    border.width: root.highlighted ? 4 : 0
+    border.color: "#FFC107"
 
     Label {
         anchors.centerIn: parent

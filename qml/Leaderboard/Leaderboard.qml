@@ -3,30 +3,88 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
 import "qrc:/qml/General/Records.js" as Records
+import "qrc:/qml/General/Persian.js" as Persian
 
 // Every family ranked by score: the best three on a podium, the rest in a
 // numbered list below. The ranking is read once, when the page opens.
 Item {
     id: root
 
-    // Every family by score, and the places from the fourth on: models that
-    // read a family only when its row is built, so that the page opens as
-    // fast with a hundred thousand families as with ten.
+    // Every family by score, their ranks (equal scores share a rank: 1, 2, 2,
+    // 4), and the places from the fourth on: models that read a family only
+    // when its row is built, so that the page opens as fast with a hundred
+    // thousand families as with ten.
     property var ranking: null
+    property var standings: null
     property var rows: null
 
-    // A place without a family keeps its title.
+    // After each attempt to save the picture: its path, or "" when it failed.
+    signal pictureSaved(string path)
+
+    function sharesRank(index) {
+        const rank = root.standings.get(index).rank
+        return (index > 0 && root.standings.get(index - 1).rank === rank)
+                || (index + 1 < root.standings.count && root.standings.get(index + 1).rank === rank)
+    }
+
+    // A place without a family keeps its title; a family that shares its rank
+    // says so, since the podium's medals count places.
     function caption(index, title) {
         if (!root.ranking || index >= root.ranking.count)
             return title
         const family = root.ranking.get(index)
-        return Records.text(family, "name") + "\n(" + Records.score(family) + ")"
+        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings.get(index).rank) + " مشترک" : ""
+        return Records.text(family, "name") + "\n(" + Records.score(family) + ")" + shared
     }
 
     function processFamilies() {
         root.ranking = Bridge.lists.ranking()
+        root.standings = Bridge.lists.standingsOf(root.ranking)
         root.rows = root.ranking.slice(3)
         rest.model = root.rows
+    }
+
+    // A file path reads left to right inside the Persian sentence.
+    function isolated(path) {
+        return "\u2066" + path + "\u2069"
+    }
+
+    function saveTable() {
+        global.playClick()
+        const path = Bridge.saveStandingsCsv()
+        if (path === "")
+            global.toast("ذخیرهٔ جدول ممکن نشد", "error")
+        else
+            global.toast("جدول امتیاز در «" + root.isolated(path) + "» ذخیره شد", "success")
+    }
+
+    // The picture is drawn off screen at its own size and saved once drawn.
+    function savePicture() {
+        global.playClick()
+        shareCard.active = true
+    }
+
+    function pictureReady(card) {
+        const path = Bridge.newExportPath("png")
+        const grabbed = card.grabToImage(result => {
+            const saved = result.saveToFile(path)
+            shareCard.active = false
+            if (saved)
+                global.toast("تصویر جدول در «" + root.isolated(path) + "» ذخیره شد", "success")
+            else
+                global.toast("ذخیرهٔ تصویر ممکن نشد", "error")
+            root.pictureSaved(saved ? path : "")
+        })
+        if (!grabbed) {
+            shareCard.active = false
+            global.toast("ذخیرهٔ تصویر ممکن نشد", "error")
+            root.pictureSaved("")
+        }
+    }
+
+    // A page of rows at a time, for the keyboard and the clicker.
+    function scroll(direction) {
+        rest.flick(0, -direction * 2000)
     }
 
     Component.onCompleted: processFamilies()
@@ -75,8 +133,49 @@ Item {
         }
     }
 
+    Loader {
+        id: shareCard
+
+        objectName: "shareCardLoader"
+        // Drawn beside the window, where nobody sees it being made.
+        x: -1300
+        active: false
+        sourceComponent: ShareCard {
+            // Made only when a picture is saved.
+            standings: root.standings ? root.standings.toArray() : []
+            date: Bridge.todayText()
+        }
+        onLoaded: Qt.callLater(root.pictureReady, item)
+    }
+
     PagePanel {
         panelOpacity: 0.75
+
+        Row {
+            z: 1
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 12
+            spacing: 4
+
+            IconButton {
+                objectName: "savePictureButton"
+                materialIcon: "mdi-image"
+                materialIconColor: "indigo"
+                toolTipEnabled: true
+                toolTipText: "ذخیرهٔ تصویر جدول برای فرستادن (P)"
+                onClicked: root.savePicture()
+            }
+
+            IconButton {
+                objectName: "saveTableButton"
+                materialIcon: "mdi-file-delimited"
+                materialIconColor: "indigo"
+                toolTipEnabled: true
+                toolTipText: "ذخیرهٔ جدول برای برنامه‌های صفحه‌گسترده (E)"
+                onClicked: root.saveTable()
+            }
+        }
 
         ColumnLayout {
             anchors.fill: parent
@@ -178,7 +277,7 @@ Item {
                         Label {
                             objectName: "rankNumber"
                             Layout.preferredWidth: 50
-                            text: row.index + 4
+                            text: root.standings?.get(row.index + 3)?.rank ?? row.index + 4
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignRight

@@ -14,6 +14,9 @@ Item {
     // The name of the family in turn as last read from the bridge.
     property string familyName: ""
     readonly property alias points: pointsBox.value
+    // Right after an award the button rests for a moment: quick repeated
+    // presses are one award, not several with a single toast.
+    readonly property bool resting: restTimer.running
 
     // The turn may be empty (a group without members) or name a family that
     // has since been deleted; neither may receive points.
@@ -32,20 +35,34 @@ Item {
         root.familyName = Records.text(family, "name")
     }
 
+    function setPoints(value) {
+        pointsBox.value = Math.max(pointsBox.from, Math.min(pointsBox.to, value))
+    }
+
     function submit() {
+        if (root.resting)
+            return
         if (!root.familyInTurn()) {
             global.toast("هیچ خانواده‌ای در نوبت نیست", "error")
             return
         }
         const points = root.points
         global.playWin()
-        Bridge.addScoreToFamily(Bridge.selectedUser, points)
+        Bridge.awardPoints(Bridge.selectedUser, points)
         Bridge.updateGroupList()
+        restTimer.restart()
+        // Every award is announced, also one equal to the award still on screen.
         global.toast("\"" + points + "\" امتیاز با موفقیت به خانواده \"" + root.familyName + "\" تعلق گرفت",
-                     "success")
+                     "success", true)
     }
 
     Component.onCompleted: processSelectedUser()
+
+    Timer {
+        id: restTimer
+
+        interval: 1000
+    }
 
     Connections {
         target: Bridge
@@ -126,12 +143,23 @@ Item {
                     font.pointSize: global.fontLarge
                 }
 
+                QuickPoints {
+                    Layout.preferredWidth: 300
+                    Layout.alignment: Qt.AlignHCenter
+                    onChosen: (value) => {
+                        global.playClick()
+                        root.setPoints(value)
+                    }
+                }
+
                 HomeButton {
                     objectName: "submitPoints"
                     Layout.preferredWidth: 300
                     Layout.preferredHeight: 64
                     Layout.alignment: Qt.AlignHCenter
                     title: "ثبت"
+                    enabled: !root.resting
+                    opacity: enabled ? 1 : 0.6
                     onClicked: root.submit()
 
                     Icon {

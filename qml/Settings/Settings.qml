@@ -15,6 +15,25 @@ Item {
         "Groups": "qrc:/qml/Settings/SettingsGroup.qml"
     })
 
+    function switchTab(step) {
+        const keys = Object.keys(root.pages)
+        const index = keys.indexOf(root.selectedSetting)
+        root.select(keys[(index + step + keys.length) % keys.length])
+    }
+
+    // The standings go into the results history before the scores are cleared.
+    function startNewMatch() {
+        if (Bridge.startNewMatch()) {
+            global.toast("مسابقهٔ جدید شروع شد؛ جدول قبلی در تاریخچهٔ نتایج ماند", "success")
+            // The page on display shows the scores as they stood: load it afresh.
+            const setting = root.selectedSetting
+            root.selectedSetting = ""
+            root.selectedSetting = setting
+        } else {
+            global.toast("تاریخچهٔ نتایج ذخیره نشد؛ امتیازها دست نخوردند", "error")
+        }
+    }
+
     function select(setting) {
         global.playClick()
         root.selectedSetting = setting
@@ -57,5 +76,26 @@ Item {
                 }
             }
         }
+
+        Button {
+            objectName: "newMatchButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            text: "مسابقهٔ جدید"
+            flat: true
+            font.pointSize: global.fontMedium
+            onClicked: {
+                global.playClick()
+                newMatchDialog.open()
+            }
+        }
+    }
+
+    SettingsNewMatchDialog {
+        id: newMatchDialog
+
+        objectName: "newMatchDialog"
+        onSubmitted: root.startNewMatch()
     }
 }

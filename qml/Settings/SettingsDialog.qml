@@ -13,6 +13,8 @@ Dialog {
     // Dialogs that only offer a list and take effect on a click have no submit button.
     property bool submittable: true
     default property alias content: body.data
+    // Takes the keyboard when the dialog opens, usually its first text field.
+    property Item firstField: null
 
     // Emitted on a complete submission, while the fields still hold the input:
     // the dialog resets itself as it closes.
@@ -28,6 +30,12 @@ Dialog {
         root.accept()
     }
 
+    // Enter submits from any field; Escape cancels (the popup's own rule).
+    function submitByKey() {
+        if (root.submittable)
+            root.submit()
+    }
+
     anchors.centerIn: Overlay.overlay
     // The overlay is drawn at the window's scale, but a dialog is kept within
     // the window's size in overlay units: on a large window that reaches past
@@ -39,6 +47,16 @@ Dialog {
     width: 400
     modal: true
     focus: true
+
+    onOpened: {
+        if (root.firstField) {
+            root.firstField.forceActiveFocus()
+            if (typeof root.firstField.selectAll === "function")
+                root.firstField.selectAll()
+        } else {
+            root.contentItem.forceActiveFocus()
+        }
+    }
 
     header: Label {
         objectName: root.objectName + "_title"
@@ -54,6 +72,9 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 0
+
+        Keys.onReturnPressed: root.submitByKey()
+        Keys.onEnterPressed: root.submitByKey()
 
         ColumnLayout {
             id: body

@@ -71,6 +71,7 @@ SettingsDialog {
     }
 
     title: root._id !== "" ? "ویرایش خانواده" : "افزودن خانواده"
+    firstField: nameField
     // A score with a typo (letters, separators, too many digits) counts as missing.
     complete: root.name !== "" && Bridge.isValidScore(root.score)
 
@@ -154,14 +155,26 @@ SettingsDialog {
         }
     }
 
-    TextField {
-        id: scoreField
-
-        objectName: "familyScoreField"
+    // The field holds 0 from the start, so its placeholder never shows: a
+    // label says what it is.
+    RowLayout {
         Layout.fillWidth: true
-        horizontalAlignment: TextInput.AlignRight
-        placeholderText: "امتیاز"
-        inputMethodHints: Qt.ImhDigitsOnly
-        text: "0"
+        spacing: 12
+
+        TextField {
+            id: scoreField
+
+            objectName: "familyScoreField"
+            Layout.fillWidth: true
+            horizontalAlignment: TextInput.AlignRight
+            placeholderText: "امتیاز"
+            inputMethodHints: Qt.ImhDigitsOnly
+            text: "0"
+        }
+
+        Label {
+            objectName: "familyScoreLabel"
+            text: "امتیاز:"
+        }
     }
 }

@@ -17,6 +17,7 @@ SettingsDialog {
 
     title: root._id !== "" ? "ویرایش گروه" : "افزودن گروه"
     complete: root.name !== ""
+    firstField: nameField
 
     onClosed: {
         root._id = ""

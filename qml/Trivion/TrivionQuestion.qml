@@ -78,13 +78,15 @@ Item {
         if (right) {
             global.playWin()
             root.userAnswerState = "RightAnswer"
-            Bridge.addScoreToFamily(Bridge.selectedUser, root.score)
-            Bridge.updateGroupList()
         } else {
             global.playLose()
             root.userAnswerState = "WrongAnswer"
         }
-        Bridge.markQuestionAsAnswered(root.questionId, right, answer)
+        // Points, the question leaving the bank and the answer record are one
+        // step for the host's undo.
+        Bridge.judgeQuestion(root.questionId, right, answer, root.score)
+        if (right)
+            Bridge.updateGroupList()
     }
 
     function optionState(letter) {
@@ -104,7 +106,19 @@ Item {
             return
         root.leaving = true
         global.playClick()
-        Bridge.nextFamilyInLine()
+        Bridge.passTurn()
+        global.currentPage = "SelectCategory"
+    }
+
+    // An open question is set aside unanswered: it stays in the bank, no
+    // score changes and the same family chooses again.
+    function skip() {
+        if (root.answered || root.leaving)
+            return
+        root.leaving = true
+        clock.stop()
+        global.playClick()
+        global.toast("سؤال کنار گذاشته شد؛ نوبت با همین خانواده می‌ماند", "info")
         global.currentPage = "SelectCategory"
     }
 
@@ -290,6 +304,13 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
+    }
+
+    PageCornerButton {
+        objectName: "skipButton"
+        visible: !root.answered
+        text: "رد کردن سؤال"
+        onClicked: root.skip()
     }
 
     Rectangle {

@@ -22,6 +22,21 @@ Item {
 
     // The drawn question stays in the bank until the question screen reports
     // the answer.
+    // The tile the keyboard or clicker points at; none until one is used.
+    property int keyIndex: -1
+
+    function moveSelection(step) {
+        const count = root.categories.length
+        root.keyIndex = root.keyIndex < 0 ? (step > 0 ? 0 : count - 1) : (root.keyIndex + step + count) % count
+    }
+
+    function chooseAt(index) {
+        if (index < 0 || index >= root.categories.length)
+            return
+        root.keyIndex = index
+        root.chooseCategory(root.categories[index].title)
+    }
+
     function chooseCategory(title) {
         global.playClick()
         const question = Bridge.pickAQuestion(title)
@@ -81,6 +96,7 @@ Item {
                         Layout.preferredHeight: column.tileHeight
                         Layout.preferredWidth: column.tileHeight * 1.5
                         title: modelData.title
+                        highlighted: index === root.keyIndex
                         picture: global.brURL + "/resources/images/" + modelData.picture
                         onClicked: root.chooseCategory(title)
                     }

@@ -10,6 +10,8 @@ Item {
     property url picture: ""
     // Read once: the page is made anew after every question.
     property int count: Bridge.countQuestionCategory(title)
+    // Marked as the keyboard's choice.
+    property bool highlighted: false
 
     signal clicked
 
@@ -28,6 +30,8 @@ Item {
             GradientStop { position: 0; color: "#00000000" }
             GradientStop { position: 1; color: "#000000" }
         }
+        border.width: root.highlighted ? 4 : 0
+        border.color: "#FFC107"
     }
 
     Label {

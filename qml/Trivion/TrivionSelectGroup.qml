@@ -16,10 +16,36 @@ Item {
 
     // Choosing the group is what starts the game: the score bar in the header
     // follows the change and gives the turn to the group's first family.
+    // A group without families would play for nobody: the quiz would use up
+    // questions that no family is credited with.
     function start(groupId) {
         global.playClick()
+        if (Bridge.getGroupMember(groupId).length === 0) {
+            global.toast("این گروه هیچ خانواده‌ای ندارد؛ اول در تنظیمات خانواده‌ها را به آن اضافه کنید", "error")
+            return
+        }
         Bridge.selectedGroup = groupId
         global.currentPage = root.nextPage
+    }
+
+    // The row the keyboard or clicker points at; none until one is used.
+    property int keyIndex: -1
+    readonly property int groupCount: groupList.count
+
+    function moveSelection(step) {
+        const count = groupList.count
+        if (count === 0)
+            return
+        root.keyIndex = root.keyIndex < 0 ? (step > 0 ? 0 : count - 1) : (root.keyIndex + step + count) % count
+        groupList.positionViewAtIndex(root.keyIndex, ListView.Contain)
+    }
+
+    function startAt(index) {
+        const groups = groupList.model
+        if (index < 0 || index >= groups.length)
+            return
+        root.keyIndex = index
+        root.start(Records.text(groups[index], "_id"))
     }
 
     function processModel() {
@@ -83,6 +109,7 @@ Item {
                     id: row
 
                     required property var modelData
+                    required property int index
                     readonly property string groupId: Records.text(modelData, "_id")
                     // The strip's rows, held here: the strip's model alone would not keep them.
                     property var members: null
@@ -98,6 +125,8 @@ Item {
                     height: 64
                     radius: 12
                     color: "#f5f5f5"
+                    border.width: index === root.keyIndex ? 3 : 0
+                    border.color: "indigo"
 
                     Component.onCompleted: updateMembersList()
 

@@ -119,14 +119,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    "the file mirrors memory");
         const QStringList kept = entries.filter(fileNames[file] + QLatin1String(".unreadable-"));
         const bool hadBytes = (which & (1 << file)) && !contents.isEmpty();
+        const QByteArray stripped = contents.startsWith("\xEF\xBB\xBF") ? contents.mid(3) : contents;
+        // Numbers out of range are clamped to load the rest; the original is kept.
+        const bool clamped = hadBytes && loaded[file] && !QJsonDocument::fromJson(stripped).isArray();
         // A file holding an empty array loads fine and is not kept either.
-        if (!hadBytes || loaded[file]) {
+        if (!hadBytes || (loaded[file] && !clamped)) {
             FUZZ_CHECK(kept.isEmpty(), "a readable file was kept");
+        } else if (clamped) {
+            QFile copy(fuzzDataDir() + (kept.isEmpty() ? QString() : kept.first()));
+            FUZZ_CHECK(copy.open(QIODevice::ReadOnly) && copy.readAll() == contents, "clamped file not kept");
         } else if (!kept.isEmpty()) {
             QFile copy(fuzzDataDir() + kept.first());
             FUZZ_CHECK(copy.open(QIODevice::ReadOnly) && copy.readAll() == contents, "kept bytes changed");
         } else {
-            QByteArray stripped = contents.startsWith("\xEF\xBB\xBF") ? contents.mid(3) : contents;
             FUZZ_CHECK(QJsonDocument::fromJson(stripped).isArray(), "unreadable bytes were not kept");
         }
     }

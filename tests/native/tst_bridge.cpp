@@ -65,6 +65,16 @@ void tst_Bridge::metaObjectOrder()
             "fileUrl(QString)",
             "savedFullScreen()",
             "saveFullScreen(bool)",
+            "awardPoints(QString,int)",
+            "judgeQuestion(QString,bool,QString,int)",
+            "passTurn()",
+            "undoLastAction()",
+            "getStandings()",
+            "startNewMatch()",
+            "newExportPath(QString)",
+            "saveStandingsCsv()",
+            "hostKeyName(int,QString,uint,QString)",
+            "todayText()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -77,7 +87,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "storage", "lists"}));
+                          "answersList", "storage", "undoJournal", "lists"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

@@ -75,6 +75,8 @@ void tst_RecordLists::rankingMatchesSortedFamilies()
     const std::unique_ptr<RecordListModel> ranking(bridge.lists()->ranking());
     QCOMPARE(rowsOf(*ranking), bridge.getFamiliesSortedByScore());
     QCOMPARE(ranking->toArray(), bridge.getFamiliesSortedByScore());
+    const std::unique_ptr<RecordListModel> standings(bridge.lists()->standingsOf(ranking.get()));
+    QCOMPARE(standings->toArray(), bridge.getStandings());
 }
 
 void tst_RecordLists::rowsAndSlices()

@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QStringDecoder>
 
-TestData::TestData(QObject *parent) : QObject(parent), m_bridge(new ApplicationBridge(dataDir(), this)) { }
+TestData::TestData(QObject *parent) : QObject(parent), m_bridge(new ApplicationBridge(dataDir(), this))
+{
+    // Exported pictures and tables stay inside the test's folder.
+    m_bridge->setExportDir(dataDir() + QLatin1String("exports"));
+}
 
 QString TestData::dataDir() const
 {
@@ -41,4 +46,14 @@ bool TestData::writeFile(const QString &fileName, const QString &text) const
 {
     QFile file(dataDir() + fileName);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+}
+
+QString TestData::readText(const QString &path) const
+{
+    QFile file(QDir::isAbsolutePath(path) ? path : dataDir() + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A byte order mark stays in the text, so tests can see it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(file.readAll());
 }

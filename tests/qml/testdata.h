@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE bool unblockFile(const QString &fileName) const;
     // Writes a data file as an editor outside the game would.
     Q_INVOKABLE bool writeFile(const QString &fileName, const QString &text) const;
+    // The bytes of a file (a path within the data folder, or absolute) read as UTF-8, byte order mark included.
+    Q_INVOKABLE QString readText(const QString &path) const;
 
 private:
     QTemporaryDir m_dir;

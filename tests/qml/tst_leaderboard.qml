@@ -75,8 +75,28 @@ GameTestCase {
     function test_equalScoresKeepFileOrder() {
         const families = familiesWithScores([3, 8, 8, 1, 8])
         openLeaderboard(families)
-        compare(captions(), ["خانواده 1\n(8)", "خانواده 2\n(8)", "خانواده 4\n(8)"])
-        compare(rows().map(row => row.name), ["خانواده 0", "خانواده 3"])
+        // Equal scores share a rank, and the podium says so.
+        compare(captions(), ["خانواده 1\n(8) رتبهٔ ۱ مشترک", "خانواده 2\n(8) رتبهٔ ۱ مشترک",
+                             "خانواده 4\n(8) رتبهٔ ۱ مشترک"])
+        compare(rows().map(row => [row.rank, row.name]), [["4", "خانواده 0"], ["5", "خانواده 3"]])
+    }
+
+    function test_tiedRanks_data() {
+        return [
+            { tag: "tie for second", scores: [50, 40, 40, 10, 5],
+              captions: ["خانواده 0\n(50)", "خانواده 1\n(40) رتبهٔ ۲ مشترک", "خانواده 2\n(40) رتبهٔ ۲ مشترک"],
+              ranks: ["4", "5"] },
+            { tag: "tie in the list", scores: [9, 8, 7, 6, 6, 6, 2],
+              captions: ["خانواده 0\n(9)", "خانواده 1\n(8)", "خانواده 2\n(7)"], ranks: ["4", "4", "4", "7"] },
+            { tag: "third shares with the list", scores: [9, 8, 7, 7],
+              captions: ["خانواده 0\n(9)", "خانواده 1\n(8)", "خانواده 2\n(7) رتبهٔ ۳ مشترک"], ranks: ["3"] }
+        ]
+    }
+
+    function test_tiedRanks(data) {
+        openLeaderboard(familiesWithScores(data.scores))
+        compare(captions(), data.captions)
+        compare(rows().map(row => row.rank), data.ranks)
     }
 
     function test_namesAreShownLiterally() {

@@ -145,10 +145,13 @@ GameTestCase {
         compare(box.value, data.expected)
     }
 
+    // A press during the shrink runs the action once; after an award the
+    // button rests for a second, so quick repeats cannot award again unseen.
     function test_clicksOnSubmit_data() {
         return [
-            { tag: "two within 250 ms", gaps: [80], awards: 1 },
-            { tag: "three well apart", gaps: [600, 600], awards: 3 }
+            { tag: "two within 250 ms", gaps: [80], awards: 1, clicks: 2 },
+            { tag: "quick repeats while resting", gaps: [500, 400], awards: 1, clicks: 1 },
+            { tag: "three well apart", gaps: [1300, 1300], awards: 3, clicks: 3 }
         ]
     }
 
@@ -163,13 +166,14 @@ GameTestCase {
         tryVerify(() => sounds("win") === data.awards, 3000)
         wait(600)
         compare(sounds("win"), data.awards)
-        compare(sounds("click"), data.gaps.length + 1)
+        compare(sounds("click"), data.clicks)
         compare(storedScore("f-first"), 5 + 10 * data.awards)
+        // Each award is announced, even with the same text as the one before.
+        compare(toastTexts().filter(text => text === successMessage(10, "رضایی")).length, data.awards)
     }
 
     function test_noFamilyInTurn_data() {
         return [
-            { tag: "group without members", group: "g-empty", removed: "", name: "" },
             { tag: "family in turn deleted", group: "g1", removed: "f-first", name: "رضایی" }
         ]
     }

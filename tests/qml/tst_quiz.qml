@@ -407,17 +407,16 @@ GameTestCase {
         compare(answerRecord().user, "f3")
     }
 
+    // A group without families cannot start: no question is used up for nobody.
     function test_groupWithoutMembers() {
-        const page = openQuestion({ "group": "g-empty" })
-        compare(Bridge.selectedGroup, "g-empty")
-        compare(Bridge.selectedUser, "")
-        clickWhenReady("optionB")
-        compare(page.userAnswerState, "RightAnswer")
-        compare(TestData.readArray("families.json").map(f => f.score), [0, 10, 3, 1])
-        compare(answerRecord().user, "")
-        clickWhenReady("backButton")
-        waitForPage("SelectCategory")
-        compare(Bridge.selectedUser, "")
+        startQuiz({ "families": families, "groups": groups, "questions": defaultQuestions() })
+        goTo("SelectGroup")
+        clickWhenReady("startButton_g-empty")
+        waitForToast("این گروه هیچ خانواده‌ای ندارد؛ اول در تنظیمات خانواده‌ها را به آن اضافه کنید", "error")
+        wait(400)
+        compare(game.currentPage, "SelectGroup")
+        compare(Bridge.selectedGroup, "")
+        compare(Bridge.questionList.length, 8)
     }
 
     function test_missingKeysShowNothing() {

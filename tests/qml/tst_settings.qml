@@ -358,11 +358,37 @@ GameTestCase {
         soundSpy.clear()
         mouseClick(choice(data.family))
         waitForToast("خانواده \"" + data.familyName + "\" " + data.action + " \"" + data.groupName + "\" " + data.verb, "success")
-        tryCompare(dialog, "visible", false)
+        // The dialog stays open for the next change.
+        verify(dialog.opened)
         compare(soundSpy.count, 1)
         compare(stored("families.json", data.family).group, data.stored)
         for (const groupId in data.after)
             compare(memberNames(groupId), data.after[groupId], groupId)
+        compare(findChild(choice(data.family), "memberChoiceGroup").text,
+                data.stored === data.group ? "عضو همین گروه" : "بدون گروه")
+    }
+
+    // A group of several families is filled in one go, each family showing
+    // where it is now.
+    function test_membershipSeveralChanges() {
+        showTab("Groups")
+        const dialog = openDialog("memberDialog", "addMemberTile_g-b")
+        const where = familyId => findChild(choice(familyId), "memberChoiceGroup").text
+        compare(where("f-blue"), "در گروه «گروه الف»")
+        compare(where("f-free"), "بدون گروه")
+        mouseClick(choice("f-blue"))
+        mouseClick(choice("f-free"))
+        mouseClick(choice("f-markup"))
+        verify(dialog.opened)
+        compare(memberNames("g-b"), ["احمدی", "<b>x</b>", "محمدی"])
+        compare(memberNames("g-a"), [])
+        compare(where("f-free"), "عضو همین گروه")
+        // From the keyboard: the first row is taken out again with Space.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Space)
+        compare(memberNames("g-b").length, 2)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
     }
 
     function test_membershipOfAVanishedFamily() {

@@ -79,13 +79,23 @@ while ((${#queue[@]})); do
         [ -n "${why[$dep]:-}" ] || why[$dep]="needed by $module"
         queue+=("$dep")
     done <"$dir/qmldir"
-    # The module's own documents import further modules (a style its impl
-    # module, for instance), even when compiled into its plugin.
+    # The module's own documents (beside its qmldir or in its qml/ folder)
+    # import further modules (a style its impl module, for instance), even
+    # when compiled into its plugin.
+    docs=("$dir")
+    [ -d "$dir/qml" ] && [ ! -f "$dir/qml/qmldir" ] && docs+=("$dir/qml")
     while read -r dep; do
         [ -n "${why[$dep]:-}" ] || why[$dep]="imported by $module"
         queue+=("$dep")
-    done < <(find "$dir" -maxdepth 1 -name '*.qml' -exec grep -hoE '^import[[:space:]]+[A-Za-z][A-Za-z0-9_.]*' {} + |
+    done < <(find "${docs[@]}" -maxdepth 1 -name '*.qml' -exec grep -hoE '^import[[:space:]]+[A-Za-z][A-Za-z0-9_.]*' {} + |
         awk '{print $2}' | sort -u)
+    # Implementation modules nested in it are loaded at run time, e.g. the
+    # Qt Quick dialogs used where Windows has no native one.
+    for sub in impl quickimpl; do
+        [ -f "$dir/$sub/qmldir" ] || continue
+        [ -n "${why[$module.$sub]:-}" ] || why[$module.$sub]="implementation of $module, loaded at run time"
+        queue+=("$module.$sub")
+    done
 done
 
 # A module's folder without the folders of nested modules (which ship only if
