@@ -29,6 +29,31 @@ int GroupMembership::memberCount(const QString &groupId) const
     return int(m_positions.value(groupId).size());
 }
 
+StandingsList::StandingsList(const QJsonArray &ranking, QObject *parent) : QObject(parent), m_ranking(ranking)
+{
+    // The scores as the standings read them, so that the ranks are the same.
+    QList<double> scores;
+    scores.reserve(m_ranking.size());
+    for (const QJsonValue family : std::as_const(m_ranking))
+        scores.append(family.toObject().value(QLatin1String("score")).toDouble(0));
+    m_ranks = competitionRanks(scores);
+}
+
+int StandingsList::count() const
+{
+    return int(m_ranks.size());
+}
+
+int StandingsList::rank(int index) const
+{
+    return index >= 0 && index < m_ranks.size() ? m_ranks.at(index) : 0;
+}
+
+QJsonArray StandingsList::toArray() const
+{
+    return ::standingsOf(m_ranking);
+}
+
 RecordLists::RecordLists(const ApplicationBridge *bridge) : m_bridge(bridge) { }
 
 RecordListModel *RecordLists::families() const
@@ -41,9 +66,9 @@ RecordListModel *RecordLists::ranking() const
     return new RecordListModel(m_bridge->getFamiliesSortedByScore());
 }
 
-RecordListModel *RecordLists::standingsOf(RecordListModel *ranking) const
+StandingsList *RecordLists::standingsOf(RecordListModel *ranking) const
 {
-    return new RecordListModel(ranking ? ::standingsOf(ranking->toArray()) : QJsonArray());
+    return new StandingsList(ranking ? ranking->toArray() : QJsonArray());
 }
 
 GroupMembership *RecordLists::membership() const

@@ -29,6 +29,28 @@ private:
     QHash<QString, QList<qsizetype>> m_positions;
 };
 
+// The ranks that go with a ranking: equal scores share a rank (1, 2, 2, 4).
+// Only the ranks are worked out up front; the full standings records, which
+// take a while for many families, are made when asked for.
+class StandingsList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count CONSTANT FINAL)
+
+public:
+    explicit StandingsList(const QJsonArray &ranking, QObject *parent = nullptr);
+
+    int count() const;
+    // The rank of the family at a place of the ranking; 0 outside it.
+    Q_INVOKABLE int rank(int index) const;
+    // The standings as the bridge's getStandings gives them.
+    Q_INVOKABLE QJsonArray toArray() const;
+
+private:
+    QJsonArray m_ranking;
+    QList<int> m_ranks;
+};
+
 // Models over the bridge's data for the screens' long lists. Each call takes
 // a fresh snapshot; the caller owns what it gets (the script engine collects
 // it once nothing refers to it).
@@ -43,8 +65,7 @@ public:
     Q_INVOKABLE RecordListModel *families() const;
     // The families by score, highest first, as the bridge ranks them.
     Q_INVOKABLE RecordListModel *ranking() const;
-    // The ranks that go with a ranking: equal scores share a rank (1, 2, 2, 4).
-    Q_INVOKABLE RecordListModel *standingsOf(RecordListModel *ranking) const;
+    Q_INVOKABLE StandingsList *standingsOf(RecordListModel *ranking) const;
     Q_INVOKABLE GroupMembership *membership() const;
 
 private:

@@ -22,9 +22,9 @@ Item {
     signal pictureSaved(string path)
 
     function sharesRank(index) {
-        const rank = root.standings.get(index).rank
-        return (index > 0 && root.standings.get(index - 1).rank === rank)
-                || (index + 1 < root.standings.count && root.standings.get(index + 1).rank === rank)
+        const rank = root.standings.rank(index)
+        return (index > 0 && root.standings.rank(index - 1) === rank)
+                || (index + 1 < root.standings.count && root.standings.rank(index + 1) === rank)
     }
 
     // A place without a family keeps its title; a family that shares its rank
@@ -33,7 +33,7 @@ Item {
         if (!root.ranking || index >= root.ranking.count)
             return title
         const family = root.ranking.get(index)
-        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings.get(index).rank) + " مشترک" : ""
+        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings.rank(index)) + " مشترک" : ""
         return Records.text(family, "name") + "\n(" + Records.score(family) + ")" + shared
     }
 
@@ -277,7 +277,7 @@ Item {
                         Label {
                             objectName: "rankNumber"
                             Layout.preferredWidth: 50
-                            text: root.standings?.get(row.index + 3)?.rank ?? row.index + 4
+                            text: root.standings?.rank(row.index + 3) || row.index + 4
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignRight

@@ -75,8 +75,13 @@ void tst_RecordLists::rankingMatchesSortedFamilies()
     const std::unique_ptr<RecordListModel> ranking(bridge.lists()->ranking());
     QCOMPARE(rowsOf(*ranking), bridge.getFamiliesSortedByScore());
     QCOMPARE(ranking->toArray(), bridge.getFamiliesSortedByScore());
-    const std::unique_ptr<RecordListModel> standings(bridge.lists()->standingsOf(ranking.get()));
-    QCOMPARE(standings->toArray(), bridge.getStandings());
+    const std::unique_ptr<StandingsList> standings(bridge.lists()->standingsOf(ranking.get()));
+    const QJsonArray expected = bridge.getStandings();
+    QCOMPARE(standings->toArray(), expected);
+    QCOMPARE(standings->count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(standings->rank(i), expected.at(i)["rank"].toInt());
+    QCOMPARE(standings->rank(expected.size()), 0);
 }
 
 void tst_RecordLists::rowsAndSlices()
