@@ -98,7 +98,7 @@ Item {
         const entries = []
         if (root.keyMap) {
             for (const binding of root.keyMap.bindings) {
-                if (binding.text)
+                if (binding.text && (!binding.shown || binding.shown()))
                     entries.push({ "label": binding.label, "text": binding.text })
             }
         }
@@ -143,6 +143,8 @@ Item {
             global.currentPage = "SelectCategory"
         else if (root.page && typeof root.page.processFamilies === "function")
             root.page.processFamilies()
+        else if (root.page && typeof root.page.refresh === "function")
+            root.page.refresh()
     }
 
     Loader {

@@ -20,6 +20,9 @@ ToolButton {
     height: 48
     implicitWidth: 48
     implicitHeight: 48
+    // A click leaves the keyboard with the host's keys: a focused button
+    // would take the next Space or Enter as another click.
+    focusPolicy: Qt.NoFocus
     // The application's one shared tooltip: a tooltip of its own per button
     // would be a popup built with every button, shown or not.
     ToolTip.visible: root.hovered && root.toolTipEnabled && root.toolTipText !== ""

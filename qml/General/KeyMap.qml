@@ -10,7 +10,8 @@ Item {
     // The screen the keys act on.
     property Item page: null
     // Each: { keys: [...], label: "...", text: "...", when: () => bool, run: (event) => {} }.
-    // A binding without text is left out of the cheat sheet.
+    // A binding without text, or whose optional shown() is false, is left out
+    // of the cheat sheet.
     property var bindings: []
 
     function binding(name) {

@@ -21,14 +21,18 @@ Item {
         root.select(keys[(index + step + keys.length) % keys.length])
     }
 
+    // Loads the tab on display afresh, after scores changed behind it.
+    function refresh() {
+        const setting = root.selectedSetting
+        root.selectedSetting = ""
+        root.selectedSetting = setting
+    }
+
     // The standings go into the results history before the scores are cleared.
     function startNewMatch() {
         if (Bridge.startNewMatch()) {
             global.toast("مسابقهٔ جدید شروع شد؛ جدول قبلی در تاریخچهٔ نتایج ماند", "success")
-            // The page on display shows the scores as they stood: load it afresh.
-            const setting = root.selectedSetting
-            root.selectedSetting = ""
-            root.selectedSetting = setting
+            root.refresh()
         } else {
             global.toast("تاریخچهٔ نتایج ذخیره نشد؛ امتیازها دست نخوردند", "error")
         }
@@ -83,6 +87,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             text: "مسابقهٔ جدید"
+            focusPolicy: Qt.NoFocus
             flat: true
             font.pointSize: global.fontMedium
             onClicked: {

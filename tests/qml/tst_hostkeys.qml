@@ -257,10 +257,13 @@ GameTestCase {
             compare(TestData.readArray("answers.json").length, 1)
         }
         verify(find("undoButton").visible)
-        if (data.by === "key")
+        if (data.by === "key") {
             press(Qt.Key_Z, Qt.ControlModifier)
-        else
+        } else {
             mouseClick(find("undoButton"))
+            // The button keeps no focus: Space after it is the host's key, not a second undo.
+            verify(!find("undoButton").activeFocus)
+        }
         waitForToast(data.toast, "success")
         compare(scores(), scoresBefore)
         compare(findChild(find("scoreCell_f1"), "scoreText").text, "0")
@@ -316,6 +319,25 @@ GameTestCase {
         waitForToast("کاری برای برگرداندن نمانده است", "info")
     }
 
+    // Pages that list scores show them as they are after an undo.
+    function test_undoRefreshesListedScores_data() {
+        return [
+            { tag: "settings", page: "Settings", label: "familyScore_f1" },
+            { tag: "leaderboard", page: "Leaderboard", label: "firstPlace" }
+        ]
+    }
+
+    function test_undoRefreshesListedScores(data) {
+        begin()
+        verify(Bridge.awardPoints("f1", 90))
+        const page = goTo(data.page)
+        const shown = () => data.page === "Settings" ? find(data.label).text : find(data.label).caption
+        verify(shown().indexOf("90") >= 0, shown())
+        press(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => shown().indexOf("90") < 0, 3000, shown())
+        compare(Bridge.getFamilyScore("f1"), 0)
+    }
+
     function test_skip_data() {
         return [
             { tag: "by key", key: true },
@@ -365,6 +387,8 @@ GameTestCase {
         return [
             { tag: "home", page: "Home", entry: "باز کردن گزینهٔ همان شماره، از بالا" },
             { tag: "categories", page: "SelectCategory", entry: "دادن نوبت به خانوادهٔ بعدی" },
+            { tag: "four options", page: "Question", entry: "انتخاب گزینهٔ اول تا چهارم", absent: "پاسخ صحیح" },
+            { tag: "speed", page: "Question", speed: true, entry: "پاسخ صحیح", absent: "انتخاب گزینهٔ اول تا چهارم" },
             { tag: "pantomime", page: "Pantomime", entry: "نوشتن امتیاز، مثلاً ۷۵۰" },
             { tag: "leaderboard", page: "Leaderboard", entry: "پایین رفتن در فهرست" },
             { tag: "settings", page: "Settings", entry: "زبانهٔ بعدی" }
@@ -375,6 +399,8 @@ GameTestCase {
         begin()
         if (data.page !== "Home") {
             Bridge.selectedGroup = "g1"
+            Bridge.selectedQuestion = questions()[1]
+            game.speedMode = data.speed === true
             goTo(data.page)
         }
         const sheet = find("keySheet")
@@ -383,6 +409,8 @@ GameTestCase {
         const texts = sheet.entries.map(entry => entry.text)
         verify(texts.indexOf(data.entry) >= 0, JSON.stringify(texts))
         verify(texts.indexOf("نمایش یا بستن همین راهنما") >= 0)
+        if (data.absent)
+            verify(texts.indexOf(data.absent) < 0, JSON.stringify(texts))
         press(Qt.Key_F1)
         tryCompare(sheet, "opened", false)
         keyClick("?")
