@@ -1,6 +1,7 @@
-# cmake -DASSET_DIR=<dir> -DQUESTION_BANK=<file> -DDEST=<dir> -P CopyMissing.cmake
-# Copies ASSET_DIR/resources/** to DEST/resources/** and the bundled question
-# bank to DEST/data/questions.json, skipping every file that already exists.
+# cmake -DASSET_DIR=<dir> -DQUESTION_BANK=<file> [-DQUESTION_TEMPLATE=<file>] -DDEST=<dir> -P CopyMissing.cmake
+# Copies ASSET_DIR/resources/** to DEST/resources/**, the bundled question
+# bank to DEST/data/questions.json and the spreadsheet template for hosts to
+# DEST/questions-template.csv, skipping every file that already exists.
 
 function(copy_if_missing from to)
     if(NOT EXISTS ${to})
@@ -19,4 +20,8 @@ endforeach()
 file(MAKE_DIRECTORY ${DEST}/data)
 if(EXISTS ${QUESTION_BANK})
     copy_if_missing(${QUESTION_BANK} ${DEST}/data/questions.json)
+endif()
+
+if(DEFINED QUESTION_TEMPLATE AND EXISTS ${QUESTION_TEMPLATE})
+    copy_if_missing(${QUESTION_TEMPLATE} ${DEST}/questions-template.csv)
 endif()

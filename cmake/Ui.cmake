@@ -38,6 +38,12 @@ function(trivion_add_ui target)
     # The pictures are made while building, so they stay out of the QML module,
     # which copies its files for its tooling while configuring.
     qt_add_resources(${target} ${target}_pictures PREFIX / FILES ${TRIVION_EMBEDDED_PICTURES})
+    # The bundled bank, from which an update adds its new questions to a bank
+    # a host already has, and the spreadsheet template the host can save.
+    qt_add_resources(${target} ${target}_bank PREFIX /bank BASE ${CMAKE_SOURCE_DIR}/data
+        FILES ${CMAKE_SOURCE_DIR}/data/questions.json)
+    qt_add_resources(${target} ${target}_template PREFIX /bank BASE ${CMAKE_SOURCE_DIR}/resources/templates
+        FILES ${CMAKE_SOURCE_DIR}/resources/templates/questions-template.csv)
     target_link_libraries(${target} PRIVATE
         Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Multimedia)
     if(TARGET trivion_assets)

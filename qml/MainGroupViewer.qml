@@ -177,7 +177,7 @@ Item {
         visible: global.switchUserLock
         onClicked: {
             global.playClick()
-            global.toast("تغییر کاربر هنگام پاسخ سوال مجاز نمی باشد", "error")
+            global.toast("تغییر کاربر هنگام پاسخ سوال مجاز نمی\u200Cباشد", "error")
         }
     }
 

@@ -90,6 +90,24 @@ public:
     // A file URL for a local path, whatever characters the path holds.
     Q_INVOKABLE QString fileUrl(const QString &localPath) const;
 
+    // The question bank as the host manages it in settings: counts, editing,
+    // import and export, bringing asked questions back, and taking in the
+    // questions of the bundled bank that are new.
+    Q_INVOKABLE QJsonArray questionCategories() const;
+    Q_INVOKABLE QString categoryTitle(const QString &category) const;
+    Q_INVOKABLE QJsonObject validateQuestion(const QJsonObject &input) const;
+    Q_INVOKABLE QJsonObject saveQuestion(const QJsonObject &input);
+    Q_INVOKABLE bool removeQuestion(const QString &_id);
+    Q_INVOKABLE QJsonObject previewQuestionText(const QString &text) const;
+    Q_INVOKABLE QJsonObject previewQuestionFile(const QString &fileUrl) const;
+    Q_INVOKABLE int addQuestions(const QJsonArray &records);
+    Q_INVOKABLE bool exportQuestions(const QString &fileUrl) const;
+    Q_INVOKABLE bool saveQuestionTemplate(const QString &fileUrl) const;
+    Q_INVOKABLE int countAskedQuestions(const QString &category) const;
+    Q_INVOKABLE int replayAskedQuestions(const QString &category);
+    Q_INVOKABLE int countNewBundledQuestions() const;
+    Q_INVOKABLE int addNewBundledQuestions();
+
     SaveQueue *storage() { return &m_saves; }
     // Returns once every change made so far has been written (or failed).
     void waitForSaves() { m_saves.waitForSaves(); }

@@ -2,11 +2,13 @@
 
 #include "applicationbridge.h"
 #include "fontsetup.h"
+#include "questionlistmodel.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QtQml>
 
 void setUpApplication()
 {
@@ -17,6 +19,7 @@ void setUpApplication()
     // The style must be chosen before the engine loads any control.
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerApplicationFonts();
+    qmlRegisterType<QuestionListModel>("Trivion.Bank", 1, 0, "QuestionListModel");
 }
 
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)

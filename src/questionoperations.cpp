@@ -2,17 +2,16 @@
 // moves it from the bank to the end of the log.
 
 #include "applicationbridge.h"
+#include "questioncategories.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
 
-// "دسته بندی" (category), spelt with an ordinary space and the Persian yeh.
-static const QString categoryKey = QStringLiteral(u"\u062F\u0633\u062A\u0647 \u0628\u0646\u062F\u06CC");
-
-// Categories match exactly: no trimming, case folding or normalisation.
+// Categories match however the joins are typed (zero-width non-joiner, space
+// or none) and with Arabic or Persian yeh and kaf.
 static bool hasCategory(const QJsonObject &question, const QString &category)
 {
-    return question.contains(categoryKey) && question.value(categoryKey).toString() == category;
+    return QuestionCategories::matches(question, category);
 }
 
 int ApplicationBridge::countQuestionCategory(const QString &category) const

@@ -10,6 +10,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia qml6-module-qttest
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     lame binutils-mingw-w64-x86-64 pulseaudio
 )

@@ -7,7 +7,7 @@ Item {
     id: root
 
     readonly property var entries: [
-        { "title": "چالش چهار گزینه ای", "icon": "mdi-run-fast", "page": "SelectGroup", "speed": false },
+        { "title": "چالش چهارگزینه\u200Cای", "icon": "mdi-run-fast", "page": "SelectGroup", "speed": false },
         { "title": "چالش پانتومیم", "icon": "mdi-movie-open", "page": "PantomimeSelectGroup", "speed": false },
         { "title": "چالش سرعتی", "icon": "mdi-speedometer", "page": "SelectGroup", "speed": true },
         { "title": "جدول امتیاز", "icon": "mdi-file-chart", "page": "Leaderboard", "speed": false },

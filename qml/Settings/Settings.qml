@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
 
-// Families and groups are managed between games on two tabs. Each switch
+// Families, groups and the question bank are managed between games on three tabs. Each switch
 // loads the other page afresh, so it always shows the data as it stands.
 Item {
     id: root
@@ -12,8 +12,10 @@ Item {
 
     readonly property var pages: ({
         "Families": "qrc:/qml/Settings/SettingsFamily.qml",
-        "Groups": "qrc:/qml/Settings/SettingsGroup.qml"
+        "Groups": "qrc:/qml/Settings/SettingsGroup.qml",
+        "Questions": "qrc:/qml/Settings/SettingsQuestion.qml"
     })
+    readonly property var tabs: ["Families", "Groups", "Questions"]
 
     function switchTab(step) {
         const keys = Object.keys(root.pages)
@@ -60,13 +62,13 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 8
                 position: TabBar.Footer
-                currentIndex: root.selectedSetting === "Groups" ? 1 : 0
+                currentIndex: Math.max(0, root.tabs.indexOf(root.selectedSetting))
                 background: null
 
                 TabButton {
                     objectName: "familiesTab"
                     width: 120
-                    text: "خانواده ها"
+                    text: "خانواده\u200Cها"
                     font.pointSize: global.fontMedium
                     onClicked: root.select("Families")
                 }
@@ -74,9 +76,17 @@ Item {
                 TabButton {
                     objectName: "groupsTab"
                     width: 120
-                    text: "گروه ها"
+                    text: "گروه\u200Cها"
                     font.pointSize: global.fontMedium
                     onClicked: root.select("Groups")
+                }
+
+                TabButton {
+                    objectName: "questionsTab"
+                    width: 120
+                    text: "سؤال\u200Cها"
+                    font.pointSize: global.fontMedium
+                    onClicked: root.select("Questions")
                 }
             }
         }

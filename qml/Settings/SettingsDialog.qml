@@ -12,6 +12,10 @@ Dialog {
     property bool complete: true
     // Dialogs that only offer a list and take effect on a click have no submit button.
     property bool submittable: true
+    property string submitText: "ثبت"
+    // Optional check run on submitting; returning false keeps the dialog open
+    // (the dialog shows its own messages).
+    property var check: null
     default property alias content: body.data
     // Takes the keyboard when the dialog opens, usually its first text field.
     property Item firstField: null
@@ -26,6 +30,8 @@ Dialog {
             global.toast("اطلاعات لازم وارد نشده است", "error")
             return
         }
+        if (root.check && !root.check())
+            return
         root.submitted()
         root.accept()
     }
@@ -100,7 +106,7 @@ Dialog {
             ToolButton {
                 objectName: root.objectName + "_submit"
                 visible: root.submittable
-                text: "ثبت"
+                text: root.submitText
                 highlighted: true
                 onClicked: root.submit()
             }

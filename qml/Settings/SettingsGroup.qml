@@ -78,7 +78,7 @@ Item {
                 anchors.left: addButton.right
                 anchors.right: groupHeader.left
                 height: parent.height
-                text: "خانواده ها"
+                text: "خانواده\u200Cها"
                 font.pointSize: global.fontMedium
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter

@@ -38,7 +38,7 @@ Item {
     // A hand-edited bank may lack keys: show nothing rather than "undefined".
     function load() {
         const record = Bridge.selectedQuestion
-        root.category = Records.text(record, "دسته بندی")
+        root.category = Bridge.categoryTitle(Records.text(record, "دسته بندی"))
         root.question = Records.text(record, "سوال")
         root.optionA = Records.text(record, "A")
         root.optionB = Records.text(record, "B")

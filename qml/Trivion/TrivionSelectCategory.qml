@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
+import "qrc:/qml/Settings/"
 
 // The family in turn picks the category of its next question. Each tile shows
 // how many questions its category still holds.
@@ -20,8 +21,6 @@ Item {
         { "title": "تاریخ ایران و جهان", "picture": "tarykh.png" }
     ]
 
-    // The drawn question stays in the bank until the question screen reports
-    // the answer.
     // The tile the keyboard or clicker points at; none until one is used.
     property int keyIndex: -1
 
@@ -37,11 +36,18 @@ Item {
         root.chooseCategory(root.categories[index].title)
     }
 
+    // The drawn question stays in the bank until the question screen reports
+    // the answer. A category that has run out offers to bring its asked
+    // questions back, and then draws one of them.
     function chooseCategory(title) {
         global.playClick()
         const question = Bridge.pickAQuestion(title)
         if (JSON.stringify(question) === "{}") {
-            global.toast("سوالات این دسته بندی به اتمام رسیده است", "error")
+            if (Bridge.countAskedQuestions(title) > 0) {
+                replayDialog.ask(title, true)
+                return
+            }
+            global.toast("سوالات این دسته\u200Cبندی به اتمام رسیده است", "error")
             return
         }
         Bridge.selectedQuestion = question
@@ -74,7 +80,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
-                text: "یک دسته بندی انتخاب کنید:"
+                text: "یک دسته\u200Cبندی انتخاب کنید:"
                 font.pointSize: global.fontLarge
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -106,6 +112,16 @@ Item {
             Item {
                 Layout.fillHeight: true
             }
+        }
+    }
+
+    SettingsQuestionReplayDialog {
+        id: replayDialog
+
+        objectName: "categoryReplayDialog"
+        onReplayed: count => {
+            if (count > 0)
+                root.chooseCategory(replayDialog.category)
         }
     }
 }

@@ -40,7 +40,8 @@ Item {
         width: parent.width
         leftPadding: 6
         rightPadding: 6
-        text: root.title + "(" + root.count + ")"
+        // Stored titles lack some zero-width non-joiners: show the standard spelling.
+        text: Bridge.categoryTitle(root.title) + "(" + root.count + ")"
         textFormat: Text.PlainText
         color: "white"
         // Keeps the name readable where it crosses the bright top of a picture.

@@ -73,7 +73,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: groupHeader.left
                     height: parent.height
-                    text: "خانواده ها"
+                    text: "خانواده\u200Cها"
                     font.pointSize: global.fontMedium
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter

@@ -53,10 +53,11 @@ void tst_Questions::countQuestionCategory_data()
     QTest::newRow("sport") << sport << 1;
     QTest::newRow("unknown") << "هنر" << 0;
     QTest::newRow("empty") << "" << 0;
-    // Look-alike spellings are other categories.
-    QTest::newRow("zero-width non-joiner") << QString("ورزش").insert(2, QChar(0x200C)) << 0;
-    QTest::newRow("arabic yeh") << QString("تاریخ").replace(QChar(0x06CC), QChar(0x064A)) << 0;
-    QTest::newRow("extra space") << QString("تاریخ ") << 0;
+    // The same title however its joins and letters are typed.
+    QTest::newRow("zero-width non-joiner") << QString("ورزش").insert(2, QChar(0x200C)) << 1;
+    QTest::newRow("arabic yeh") << QString("تاریخ").replace(QChar(0x06CC), QChar(0x064A)) << 2;
+    QTest::newRow("extra space") << QString("تاریخ ") << 2;
+    QTest::newRow("other letters") << QString("تاریح") << 0;
 }
 
 void tst_Questions::countQuestionCategory()

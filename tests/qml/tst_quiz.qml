@@ -17,9 +17,13 @@ GameTestCase {
         "مذهبی، اخلاقی و احکام روزمره",
         "تاریخ ایران و جهان"
     ]
+    // The titles as tiles and headings show them: in standard spelling.
+    readonly property var shownTitles: titles.map(title => title.replace("بهره وری", "بهره\u200Cوری")
+                                                  .replace("ایران شناسی", "ایران\u200Cشناسی")
+                                                  .replace("کتاب شناسی", "کتاب\u200Cشناسی"))
     readonly property string categoryKey: "دسته بندی"
-    readonly property string exhaustedToast: "سوالات این دسته بندی به اتمام رسیده است"
-    readonly property string lockToast: "تغییر کاربر هنگام پاسخ سوال مجاز نمی باشد"
+    readonly property string exhaustedToast: "سوالات این دسته\u200Cبندی به اتمام رسیده است"
+    readonly property string lockToast: "تغییر کاربر هنگام پاسخ سوال مجاز نمی\u200Cباشد"
 
     // Members of g1 in turn order: f1, f2, f3.
     readonly property var families: [
@@ -171,11 +175,11 @@ GameTestCase {
         const tile = find("categoryTile_" + data.tile)
         compare(tile.title, titles[data.tile])
         compare(tile.count, 2)
-        compare(findChild(tile, "tileLabel").text, titles[data.tile] + "(2)")
+        compare(findChild(tile, "tileLabel").text, shownTitles[data.tile] + "(2)")
         mouseClick(tile)
         waitForPage("Question")
         compare(Bridge.selectedQuestion[categoryKey], titles[data.tile])
-        compare(find("categoryHeading").text, titles[data.tile])
+        compare(find("categoryHeading").text, shownTitles[data.tile])
         compare(TestData.readArray("answers.json").length, 0, "drawing does not answer")
     }
 
@@ -194,7 +198,7 @@ GameTestCase {
         soundSpy.clear()
         const tile = find("categoryTile_0")
         compare(tile.count, 0)
-        compare(findChild(tile, "tileLabel").text, titles[0] + "(0)")
+        compare(findChild(tile, "tileLabel").text, shownTitles[0] + "(0)")
         mouseClick(tile)
         waitForToast(exhaustedToast, "error")
         compare(sounds(), ["click"])

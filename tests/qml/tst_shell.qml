@@ -205,7 +205,7 @@ GameTestCase {
         mouseClick(find("scoreCell_f-dark"))
         compare(Bridge.selectedUser, "f-light")
         compare(clicks(), 1)
-        waitForToast("تغییر کاربر هنگام پاسخ سوال مجاز نمی باشد", "error")
+        waitForToast("تغییر کاربر هنگام پاسخ سوال مجاز نمی\u200Cباشد", "error")
         game.switchUserLock = false
     }
 

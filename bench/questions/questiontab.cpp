@@ -1,0 +1,221 @@
+// bench_questiontab [rounds]
+//
+// Starts the game window over a temporary data folder, opens the settings and
+// then, round after round, alternates a bank of 10,000 questions (and an
+// answer log of 2,000) with an empty bank. For each it times, from the change
+// to the next frame the window shows: opening the questions tab, choosing a
+// category in the filter, typing a search text and clearing it again. Prints
+// the medians and the ratio of the two banks.
+
+#include "applicationbridge.h"
+#include "applicationsetup.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QStringList categories = {
+        QStringLiteral(u"بهره وری در کار و صنعت"),
+        QStringLiteral(u"علم، طبیعت و دانش عمومی"),
+        QStringLiteral(u"هنری و ورزشی"),
+        QStringLiteral(u"ایران شناسی و هویت ملی"),
+        QStringLiteral(u"کتاب شناسی و فرهنگ مطالعه"),
+        QStringLiteral(u"خانواده، تربیت و سبک زندگی فرهنگی"),
+        QStringLiteral(u"مذهبی، اخلاقی و احکام روزمره"),
+        QStringLiteral(u"تاریخ ایران و جهان"),
+};
+
+QJsonObject question(int i)
+{
+    return {{QStringLiteral("_id"), QStringLiteral("q%1").arg(i)},
+            {QStringLiteral(u"دسته بندی"), categories.at(i % categories.size())},
+            {QStringLiteral(u"سوال"),
+             QStringLiteral(u"پرسش شمارهٔ %1 دربارهٔ تاریخ و فرهنگ ایران زمین کدام است؟").arg(i)},
+            {QStringLiteral("A"), QStringLiteral(u"گزینهٔ نخست %1").arg(i)},
+            {QStringLiteral("B"), QStringLiteral(u"گزینهٔ دوم %1").arg(i)},
+            {QStringLiteral("C"), QStringLiteral(u"گزینهٔ سوم %1").arg(i)},
+            {QStringLiteral("D"), QStringLiteral(u"گزینهٔ چهارم %1").arg(i)},
+            {QStringLiteral(u"گزینه صحیح"), QStringLiteral("B")},
+            {QStringLiteral(u"امتیاز"), 10}};
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Step
+{
+    QString name;
+    std::function<void()> change;
+};
+
+class Probe : public QObject
+{
+public:
+    Probe(QQuickWindow *window, ApplicationBridge *bridge, const QJsonArray &bank, int rounds)
+        : m_window(window), m_bridge(bridge), m_bank(bank), m_rounds(rounds)
+    {
+    }
+
+    void start()
+    {
+        m_window->setProperty("currentPage", QStringLiteral("Settings"));
+        QTimer::singleShot(1000, this, [this] {
+            m_loader = m_window->findChild<QObject *>(QStringLiteral("settingsLoader"));
+            next();
+        });
+    }
+
+private:
+    QObject *item(const char *name) const
+    {
+        QObject *found = m_window->findChild<QObject *>(QLatin1String(name));
+        if (!found)
+            qFatal("no item named %s", name);
+        return found;
+    }
+
+    QList<Step> steps()
+    {
+        return {
+                {QStringLiteral("open tab"),
+                 [this] {
+                     m_loader->setProperty("source", QString());
+                     m_loader->setProperty("source", QStringLiteral("qrc:/qml/Settings/SettingsQuestion.qml"));
+                 }},
+                {QStringLiteral("category filter"),
+                 [this] { item("questionCategoryFilter")->setProperty("currentIndex", 4); }},
+                {QStringLiteral("all categories"),
+                 [this] { item("questionCategoryFilter")->setProperty("currentIndex", 0); }},
+                {QStringLiteral("search 1st letter"),
+                 [this] { item("questionSearchField")->setProperty("text", QStringLiteral(u"ک")); }},
+                {QStringLiteral("search word"),
+                 [this] { item("questionSearchField")->setProperty("text", QStringLiteral(u"کدام")); }},
+                {QStringLiteral("search 123"),
+                 [this] { item("questionSearchField")->setProperty("text", QStringLiteral(u"۱۲۳")); }},
+                {QStringLiteral("clear search"),
+                 [this] { item("questionSearchField")->setProperty("text", QString()); }},
+        };
+    }
+
+    void next()
+    {
+        const QList<Step> all = steps();
+        const int perBank = int(all.size());
+        const int total = m_rounds * 2 * perBank;
+        if (m_step == total) {
+            report(all);
+            QCoreApplication::quit();
+            return;
+        }
+        const int round = m_step / perBank;
+        const bool big = round % 2 == 0;
+        const int index = m_step % perBank;
+        if (index == 0)
+            m_bridge->setQuestionList(big ? m_bank : QJsonArray());
+
+        // Let everything settle, then time from the change to the frame showing it.
+        QTimer::singleShot(100, this, [this, all, index, big] {
+            auto clock = std::make_shared<QElapsedTimer>();
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection =
+                    connect(m_window, &QQuickWindow::frameSwapped, this, [this, clock, connection, all, index, big] {
+                        disconnect(*connection);
+                        m_millis[all[index].name][big].append(clock->nsecsElapsed() / 1e6);
+                        ++m_step;
+                        next();
+                    });
+            clock->start();
+            all[index].change();
+            m_window->requestUpdate();
+        });
+    }
+
+    void report(const QList<Step> &all)
+    {
+        QTextStream out(stdout);
+        out << "medians of " << m_rounds
+            << " rounds, change to next frame (ms): 10,000 questions | empty bank | ratio\n";
+        for (const Step &step : all) {
+            const double big = median(m_millis[step.name][true]);
+            const double empty = median(m_millis[step.name][false]);
+            out << "  " << step.name << ": " << QString::number(big, 'f', 1) << " | " << QString::number(empty, 'f', 1)
+                << " | " << QString::number(empty > 0 ? big / empty : 0, 'f', 2) << "x\n";
+        }
+    }
+
+    QQuickWindow *m_window;
+    ApplicationBridge *m_bridge;
+    QObject *m_loader = nullptr;
+    QJsonArray m_bank;
+    int m_rounds;
+    int m_step = 0;
+    QMap<QString, QMap<bool, QList<double>>> m_millis;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const int rounds = qMax(1, app.arguments().value(1).toInt() > 0 ? app.arguments().value(1).toInt() : 10);
+
+    QTemporaryDir dir;
+    QJsonArray bank;
+    QJsonArray log;
+    for (int i = 0; i < 10000; ++i)
+        bank.append(question(i));
+    for (int i = 10000; i < 12000; ++i) {
+        QJsonObject answer = question(i);
+        answer.insert(QStringLiteral("user"), QStringLiteral("f"));
+        answer.insert(QStringLiteral("userWasRight"), true);
+        answer.insert(QStringLiteral("userAnswer"), QStringLiteral("B"));
+        log.append(answer);
+    }
+    QFile answers(dir.path() + QStringLiteral("/answers.json"));
+    if (!answers.open(QIODevice::WriteOnly) || answers.write(QJsonDocument(log).toJson()) < 0)
+        return 1;
+    answers.close();
+
+    qSetMessagePattern(QString());
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type >= QtWarningMsg && !message.contains(QLatin1String("JSON")))
+            QTextStream(stderr) << message << '\n';
+    });
+
+    setUpApplication();
+    ApplicationBridge bridge(dir.path());
+    QQmlApplicationEngine engine;
+    publishToDocuments(engine, bridge);
+
+    Probe *probe = nullptr;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *object, const QUrl &) {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        probe = new Probe(window, &bridge, bank, rounds);
+        QTimer::singleShot(500, probe, [probe] { probe->start(); });
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    const int result = app.exec();
+    delete probe;
+    return result;
+}

@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Trivion.Bank
+import "qrc:/qml/General/"
+
+// The question bank: every question left to ask, filtered by category and by
+// a search text, with the counts of questions left and already asked. From
+// here the host adds, edits and deletes questions, imports rows from a
+// spreadsheet file or the clipboard, exports the bank, and brings asked
+// questions back.
+Item {
+    id: root
+
+    // Per category: title, display, left, asked; re-read after every change.
+    property var categories: []
+    property int newBundled: 0
+    // The stored title of the category shown, or "" for all.
+    readonly property string category: categoryBox.currentIndex > 0
+                                       ? root.categories[categoryBox.currentIndex - 1].title : ""
+    readonly property int leftCount: root.sum("left")
+    readonly property int askedCount: root.sum("asked")
+
+    function refresh() {
+        root.categories = Bridge.questionCategories()
+        root.newBundled = Bridge.countNewBundledQuestions()
+    }
+
+    function sum(key) {
+        let total = 0
+        for (const category of root.categories) {
+            if (root.category === "" || category.title === root.category)
+                total += category[key]
+        }
+        return total
+    }
+
+    function submitQuestion() {
+        const editing = questionDialog._id !== ""
+        const result = Bridge.saveQuestion(questionDialog.record())
+        if (!result.valid) {
+            global.toast("سؤال ذخیره نشد", "error")
+            return
+        }
+        global.toast(editing ? "سؤال با موفقیت ویرایش شد" : "سؤال با موفقیت افزوده شد", "success")
+    }
+
+    function removeQuestion() {
+        if (Bridge.removeQuestion(removeDialog._id))
+            global.toast("سؤال با موفقیت حذف شد", "success")
+    }
+
+    function preview(result) {
+        importDialog.show(result)
+    }
+
+    function importRecords() {
+        const added = Bridge.addQuestions(importDialog.preview.records ?? [])
+        global.toast(added + " سؤال به بانک افزوده شد", added > 0 ? "success" : "warning")
+    }
+
+    function addBundled() {
+        global.playClick()
+        const added = Bridge.addNewBundledQuestions()
+        global.toast(added + " سؤال تازهٔ بازی به بانک افزوده شد", "success")
+    }
+
+    Component.onCompleted: refresh()
+
+    Connections {
+        target: Bridge
+
+        function onQuestionListChanged() {
+            root.refresh()
+        }
+    }
+
+    QuestionListModel {
+        id: questionModel
+
+        bridge: Bridge
+        category: root.category
+        search: searchField.text
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        SettingsQuestionToolbar {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            onAddRequested: questionDialog.add(root.category)
+            onImportFileRequested: files.openImport()
+            onPasteRequested: root.preview(Bridge.previewQuestionText(files.clipboardText()))
+            onExportRequested: files.openExport()
+            onTemplateRequested: files.openTemplate()
+
+            TextField {
+                id: searchField
+
+                objectName: "questionSearchField"
+                Layout.preferredWidth: 280
+                Layout.rightMargin: 12
+                horizontalAlignment: TextInput.AlignRight
+                placeholderText: "جستجو در سؤال\u200Cها و گزینه\u200Cها"
+                selectByMouse: true
+            }
+
+            ComboBox {
+                id: categoryBox
+
+                objectName: "questionCategoryFilter"
+                Layout.preferredWidth: 340
+                model: ["همهٔ دسته\u200Cها"].concat(root.categories.map(category => category.display))
+                currentIndex: 0
+
+                delegate: ItemDelegate {
+                    required property int index
+                    required property var modelData
+
+                    width: ListView.view.width
+                    highlighted: categoryBox.highlightedIndex === index
+                    contentItem: RowLayout {
+                        Label {
+                            text: {
+                                const category = index > 0 ? root.categories[index - 1] : null
+                                return category ? category.left + " مانده، " + category.asked + " پرسیده" : ""
+                            }
+                            textFormat: Text.PlainText
+                            color: "#757575"
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignRight
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Button {
+                objectName: "replayButton"
+                flat: true
+                enabled: root.askedCount > 0
+                text: "بازگرداندن پرسیده\u200Cها"
+                icon.source: ""
+                onClicked: {
+                    global.playClick()
+                    replayDialog.ask(root.category, false)
+                }
+            }
+
+            Button {
+                objectName: "addBundledButton"
+                flat: true
+                visible: root.newBundled > 0
+                text: "افزودن " + root.newBundled + " سؤال تازهٔ بازی"
+                onClicked: root.addBundled()
+            }
+
+            Label {
+                objectName: "questionCounts"
+                Layout.fillWidth: true
+                text: root.leftCount + " سؤال مانده، " + root.askedCount + " پرسیده\u200Cشده"
+                      + (searchField.text !== "" ? "، " + questionModel.count + " یافته" : "")
+                textFormat: Text.PlainText
+                font.pointSize: global.fontMedium
+                horizontalAlignment: Text.AlignRight
+                rightPadding: 12
+            }
+        }
+
+        ListView {
+            id: questionList
+
+            objectName: "questionList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 5
+            clip: true
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: questionModel
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: SettingsQuestionRow {
+                x: 5
+                width: ListView.view.width - 10
+                onEditRequested: record => questionDialog.edit(record)
+                onRemoveRequested: (questionId, question) => removeDialog.ask(questionId, question)
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: questionList.count === 0
+                text: searchField.text !== "" ? "سؤالی با این جستجو پیدا نشد." : "سؤالی در این دسته نمانده است."
+                textFormat: Text.PlainText
+                font.pointSize: global.fontMedium
+                color: "#757575"
+            }
+        }
+    }
+
+    SettingsQuestionFiles {
+        id: files
+
+        onImportChosen: fileUrl => root.preview(Bridge.previewQuestionFile(fileUrl))
+        onExportChosen: fileUrl => {
+            if (Bridge.exportQuestions(fileUrl))
+                global.toast("بانک سؤال در پرونده ذخیره شد", "success")
+            else
+                global.toast("پرونده ذخیره نشد", "error")
+        }
+        onTemplateChosen: fileUrl => {
+            if (Bridge.saveQuestionTemplate(fileUrl))
+                global.toast("نمونهٔ جدول ذخیره شد", "success")
+            else
+                global.toast("پرونده ذخیره نشد", "error")
+        }
+    }
+
+    SettingsQuestionDialog {
+        id: questionDialog
+
+        objectName: "questionDialog"
+        categories: root.categories
+        onSubmitted: root.submitQuestion()
+    }
+
+    SettingsRemoveDialog {
+        id: removeDialog
+
+        objectName: "questionRemoveDialog"
+        title: "حذف سؤال"
+        onSubmitted: root.removeQuestion()
+    }
+
+    SettingsQuestionImportDialog {
+        id: importDialog
+
+        objectName: "importDialog"
+        onSubmitted: root.importRecords()
+    }
+
+    SettingsQuestionReplayDialog {
+        id: replayDialog
+
+        objectName: "replayDialog"
+    }
+}
