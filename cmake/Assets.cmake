@@ -61,7 +61,7 @@ endif()
 
 set(trivion_generated_assets)
 
-# trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico])
+# trivion_render(<drawing> <output> [SIZE <W>x<H>] [FORMAT png|ico|ppm])
 # Renders resources/art/<drawing>.svg; without SIZE at the drawing's own size.
 function(trivion_render drawing output)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SIZE;FORMAT" "")
@@ -113,10 +113,12 @@ endforeach()
 
 # Pictures read from beside the executable, at about three times (the
 # background twice) the size they take on a 1280 x 800 window, so that a TV
-# draws them filtered down rather than blown up. The background's file name has no
-# suffix; the renderer writes PNG data regardless.
+# draws them filtered down rather than blown up. The background's file name has
+# no suffix, so its format is free: the window's first complete frame waits
+# for it, and the same pixels decode about twenty times faster from PPM than
+# from PNG (and the Windows build of Qt reads no JPEG).
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
-trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600)
+trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600 FORMAT ppm)
 trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)

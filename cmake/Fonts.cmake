@@ -51,3 +51,16 @@ endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/tools/make-icon-table.mjs ${TRIVION_ICON_MAP})
 set_source_files_properties(${TRIVION_ICON_TABLE} PROPERTIES QT_RESOURCE_ALIAS resources/JSFiles/Icon.js)
+
+# The lookup the icons read, made from the table above: the same entries in a
+# form that costs the first frame nothing to load.
+set(TRIVION_ICON_LOOKUP ${CMAKE_BINARY_DIR}/generated/IconLookup.js)
+execute_process(
+    COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make-icon-lookup.mjs ${TRIVION_ICON_TABLE} ${TRIVION_ICON_LOOKUP}
+    RESULT_VARIABLE icon_lookup_result
+    OUTPUT_QUIET)
+if(NOT icon_lookup_result EQUAL 0)
+    message(FATAL_ERROR "Could not generate the icon lookup")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-icon-lookup.mjs)
+set_source_files_properties(${TRIVION_ICON_LOOKUP} PROPERTIES QT_RESOURCE_ALIAS resources/JSFiles/IconLookup.js)

@@ -1,5 +1,6 @@
 # The user interface: every QML document under qml/, compiled ahead of time and
-# served from qrc:/qml/, plus the embedded fonts, pictures and the icon table.
+# served from qrc:/qml/, plus the embedded fonts, pictures, the icon table and
+# its lookup.
 # The game and the QML test runner both call trivion_add_ui().
 
 file(GLOB_RECURSE TRIVION_QML_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
@@ -15,7 +16,7 @@ function(trivion_add_ui target)
     endforeach()
     # Resource aliases are source file properties, which CMake keeps per folder:
     # carry them over into the folder of the target being set up.
-    foreach(file ${TRIVION_FONT_FILES} ${TRIVION_ICON_TABLE} ${TRIVION_EMBEDDED_PICTURES})
+    foreach(file ${TRIVION_FONT_FILES} ${TRIVION_ICON_TABLE} ${TRIVION_ICON_LOOKUP} ${TRIVION_EMBEDDED_PICTURES})
         get_source_file_property(alias ${file} DIRECTORY ${CMAKE_SOURCE_DIR} QT_RESOURCE_ALIAS)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
@@ -32,7 +33,7 @@ function(trivion_add_ui target)
         NO_RESOURCE_TARGET_PATH
         NO_PLUGIN
         OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qmlmodules/${target}
-        QML_FILES ${qml_files} ${TRIVION_ICON_TABLE}
+        QML_FILES ${qml_files} ${TRIVION_ICON_TABLE} ${TRIVION_ICON_LOOKUP}
         RESOURCES ${notes} ${TRIVION_FONT_FILES})
     # The pictures are made while building, so they stay out of the QML module,
     # which copies its files for its tooling while configuring.

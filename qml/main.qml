@@ -184,7 +184,10 @@ ApplicationWindow {
         anchors.fill: parent
         source: global.brURL + "/resources/images/MainBackground"
         fillMode: Image.Stretch
-        asynchronous: true
+        // Read before the first frame, so that the window never shows without
+        // it: stored uncompressed, it decodes in a few milliseconds, less than
+        // the extra frame that loading it on the side would cost.
+        asynchronous: false
         // The picture is larger than most windows: filtered down, never up.
         mipmap: true
     }
@@ -270,7 +273,8 @@ ApplicationWindow {
                 source: global.brURL + "/resources/images/Logo.png"
                 sourceSize.height: Math.ceil(80 * global.uiScale)
                 fillMode: Image.PreserveAspectFit
-                asynchronous: true
+                // Small: read before the first frame, like the background.
+                asynchronous: false
             }
         }
 
@@ -347,7 +351,8 @@ ApplicationWindow {
         to: 1
     }
 
-    // Music and sound effects are set up right after the first frame: the
+    // Music and sound effects are set up right after the first frame, which
+    // is the complete home screen (the pictures are read before it): the
     // multimedia back end is slow to start and the window should not wait for it.
     Connections {
         target: global

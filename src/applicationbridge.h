@@ -2,6 +2,7 @@
 
 #include "displaysettings.h"
 #include "jsonarraystore.h"
+#include "recordlists.h"
 #include "savequeue.h"
 #include "undojournal.h"
 
@@ -30,6 +31,8 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(SaveQueue *storage READ storage CONSTANT FINAL)
     // The session's actions that can be taken back.
     Q_PROPERTY(UndoJournal *undoJournal READ undoJournal CONSTANT FINAL)
+    // Models for the screens' long lists, which build only the rows in view.
+    Q_PROPERTY(RecordLists *lists READ lists CONSTANT FINAL)
 
 public:
     explicit ApplicationBridge(QObject *parent = nullptr);
@@ -131,6 +134,8 @@ public:
     // Where exported pictures and tables go; the user's documents by default.
     void setExportDir(const QString &dir) { m_exportDir = dir; }
 
+    RecordLists *lists() { return &m_lists; }
+
 private:
     // Each writes the whole array to its data file.
     void saveFamilyList();
@@ -165,4 +170,5 @@ private:
 
     // How the window was last shown (display.json).
     DisplaySettings m_display;
+    RecordLists m_lists {this};
 };

@@ -2,20 +2,47 @@
 
 #include "applicationbridge.h"
 
-#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
 namespace {
 
-double median(QList<double> values)
+// The GUI thread's own processor time: what the page costs, whatever else the
+// machine is doing. Falls back to wall time where there is no such clock.
+double threadMillis()
 {
+#ifdef Q_OS_UNIX
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#else
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return wall.nsecsElapsed() / 1e6;
+#endif
+}
+
+QString summary(QList<double> values)
+{
+    if (values.isEmpty())
+        return QStringLiteral("not-loaded");
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return QStringLiteral("%1/%2/%3")
+            .arg(values.first(), 0, 'f', 2)
+            .arg(median, 0, 'f', 2)
+            .arg(values.last(), 0, 'f', 2);
 }
 
 } // namespace
@@ -24,8 +51,48 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
     : m_window(window), m_loader(window->findChild<QObject *>(QStringLiteral("pageLoader"))), m_bridge(bridge),
       m_rounds(rounds)
 {
-    m_pages = m_window->property("pages").toMap().keys();
-    m_millis.resize(m_pages.size());
+    const QStringList pages = m_window->property("pages").toMap().keys();
+    for (const QString &page : pages)
+        m_steps.append({page, [this] { loadPage(QString()); }, [this, page] { loadPage(page); }});
+
+    // The settings' second tab and the membership dialog of its first group.
+    const auto openSettings = [this] { loadPage(QStringLiteral("Settings")); };
+    m_steps.append({QStringLiteral("Settings/groups tab"), openSettings, [this] {
+                        m_loader->property("item").value<QObject *>()->setProperty("selectedSetting",
+                                                                                   QStringLiteral("Groups"));
+                    }});
+    m_steps.append({QStringLiteral("Settings/membership dialog"),
+                    [this, openSettings] {
+                        openSettings();
+                        m_loader->property("item").value<QObject *>()->setProperty("selectedSetting",
+                                                                                   QStringLiteral("Groups"));
+                    },
+                    [this] {
+                        QObject *dialog = find(QStringLiteral("memberDialog"));
+                        const QJsonArray groups = m_bridge->groups();
+                        const QJsonObject group = groups.isEmpty() ? QJsonObject() : groups.first().toObject();
+                        if (dialog) {
+                            QMetaObject::invokeMethod(dialog, "manage",
+                                                      Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),
+                                                      Q_ARG(QVariant, group.value(QStringLiteral("name")).toString()));
+                        }
+                    }});
+
+    m_buildMillis.resize(m_steps.size());
+    m_readyMillis.resize(m_steps.size());
+    connect(m_window, &QQuickWindow::afterAnimating, this, &PageSwitchProbe::afterAnimating);
+}
+
+QObject *PageSwitchProbe::find(const QString &objectName) const
+{
+    return m_window->findChild<QObject *>(objectName);
+}
+
+void PageSwitchProbe::loadPage(const QString &key)
+{
+    m_loader->setProperty("source", QString());
+    if (!key.isEmpty())
+        m_loader->setProperty("source", m_window->property("pages").toMap().value(key).toString());
 }
 
 void PageSwitchProbe::start()
@@ -37,38 +104,47 @@ void PageSwitchProbe::start()
     const QJsonArray questions = m_bridge->questionList();
     if (!questions.isEmpty())
         m_bridge->setSelectedQuestion(questions.first().toObject());
-    measureNext();
+    prepareNext();
 }
 
-void PageSwitchProbe::measureNext()
+void PageSwitchProbe::prepareNext()
 {
-    const qsizetype total = m_pages.size() * m_rounds;
-    if (m_step == total) {
-        QTextStream out(stdout);
-        out << "page-switch medians over " << m_rounds << " loads (ms):\n";
-        for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            // A page that never became ready has no times.
-            out << "  " << m_pages[i] << ' '
-                << (m_millis[i].isEmpty() ? QStringLiteral("not-loaded") : QString::number(median(m_millis[i]), 'f', 2))
-                << '\n';
-        }
+    if (m_step == m_steps.size() * m_rounds) {
+        report();
         emit finished();
         return;
     }
+    m_steps[m_step % m_steps.size()].prepare();
+    // Let the old page go and the window settle before measuring.
+    QTimer::singleShot(80, this, &PageSwitchProbe::triggerCurrent);
+}
 
-    const qsizetype page = m_step % m_pages.size();
-    const QString url = m_window->property("pages").toMap().value(m_pages[page]).toString();
-    m_loader->setProperty("source", QString());
+void PageSwitchProbe::triggerCurrent()
+{
+    const qsizetype index = m_step % m_steps.size();
+    m_cpuStart = threadMillis();
+    m_steps[index].trigger();
+    m_buildMillis[index].append(threadMillis() - m_cpuStart);
+    m_window->update();
+    m_waitingForFrame = true;
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    m_loader->setProperty("source", url);
-    // The loader builds the page synchronously, so it is ready when the call returns.
-    const double millis = clock.nsecsElapsed() / 1e6;
-    if (m_loader->property("status").toInt() == 1)
-        m_millis[page].append(millis);
-
+void PageSwitchProbe::afterAnimating()
+{
+    if (!m_waitingForFrame)
+        return;
+    m_waitingForFrame = false;
+    m_readyMillis[m_step % m_steps.size()].append(threadMillis() - m_cpuStart);
     ++m_step;
-    // Let the page render and settle before the next one.
-    QTimer::singleShot(50, this, &PageSwitchProbe::measureNext);
+    QTimer::singleShot(0, this, &PageSwitchProbe::prepareNext);
+}
+
+void PageSwitchProbe::report()
+{
+    QTextStream out(stdout);
+    out << "page builds over " << m_rounds << " rounds, GUI thread CPU ms, min/median/max: the synchronous "
+        << "build, and until the page can be drawn\n";
+    for (qsizetype i = 0; i < m_steps.size(); ++i)
+        out << "  " << m_steps[i].name << "  build " << summary(m_buildMillis[i]) << "  drawable "
+            << summary(m_readyMillis[i]) << '\n';
 }

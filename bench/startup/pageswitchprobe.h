@@ -1,14 +1,22 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class ApplicationBridge;
 class QQuickWindow;
 
-// Loads every page of the game into the window's page loader again and again
-// and reports how long each took from the new source to the ready page.
+// Loads every page of the game into the window's page loader again and again,
+// in rounds, and reports per page the GUI thread's processor time for the
+// synchronous build (from the new source to the ready page) and until the page
+// can be drawn (to the end of the next frame's polish, where lists create
+// their visible rows). Processor time rather than wall time: the figures
+// should not depend on what else the machine is doing.
+// Besides the pages it opens the settings' groups tab and the membership
+// dialog, which build lists of their own.
 class PageSwitchProbe : public QObject
 {
     Q_OBJECT
@@ -22,13 +30,28 @@ signals:
     void finished();
 
 private:
-    void measureNext();
+    struct Step
+    {
+        QString name;
+        std::function<void()> prepare; // unmeasured: brings the window to the starting point
+        std::function<void()> trigger; // measured
+    };
+
+    void prepareNext();
+    void triggerCurrent();
+    void afterAnimating();
+    void report();
+    QObject *find(const QString &objectName) const;
+    void loadPage(const QString &key);
 
     QQuickWindow *m_window;
     QObject *m_loader;
     ApplicationBridge *m_bridge;
     int m_rounds;
     int m_step = 0;
-    QStringList m_pages;
-    QList<QList<double>> m_millis;
+    QList<Step> m_steps;
+    QList<QList<double>> m_buildMillis;
+    QList<QList<double>> m_readyMillis;
+    bool m_waitingForFrame = false;
+    double m_cpuStart = 0;
 };

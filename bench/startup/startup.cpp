@@ -1,35 +1,40 @@
-// bench_startup game|bare [pages [rounds]]
+// bench_startup game|label|bare [pages [rounds]] [grab <folder>] [families <n> groups <n>] [document <file>]
 //
-// Starts like the game does, up to the first frame, and prints the time from
-// main() to that frame and the peak memory until then. "bare" loads an empty
-// window with the same imports, style and fonts instead of the game; "pages"
-// goes on to time every page switch, loading each page `rounds` times (10).
+// Starts like the game does and prints the time from main() to the first frame
+// and to the first complete frame (no picture or page still loading), each with
+// the peak memory until then. "label" loads the baseline instead of the game:
+// an empty window with the same imports, style and fonts and one Persian
+// label; "bare" the same window without the label. "pages" goes on to time
+// every page, `rounds` times each (10); "grab" saves a picture of every page.
+// "families" and "groups" run over generated data of that size instead of the
+// data folder beside the executable. "document" loads another main document
+// in the place of the game's, to try out a change without building.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
+#include "benchdata.h"
+#include "framewatch.h"
+#include "pagegrabber.h"
 #include "pageswitchprobe.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTextStream>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
+#include <memory>
 
 namespace {
 
-long peakMemoryKiB()
+int numberAfter(const QStringList &arguments, const QString &name, int fallback)
 {
-#ifdef Q_OS_UNIX
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-#else
-    return -1;
-#endif
+    const qsizetype at = arguments.indexOf(name);
+    bool ok = false;
+    const int value = at > 0 ? arguments.value(at + 1).toInt(&ok) : 0;
+    return ok && value >= 0 ? value : fallback;
 }
 
 } // namespace
@@ -41,42 +46,70 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const bool bare = arguments.contains(QStringLiteral("bare"));
-    const qsizetype pagesAt = arguments.indexOf(QStringLiteral("pages"));
-    const bool pages = pagesAt > 0;
-    bool roundsGiven = false;
-    const int roundsArgument = arguments.value(pagesAt + 1).toInt(&roundsGiven);
-    const int rounds = pages && roundsGiven && roundsArgument > 0 ? roundsArgument : 10;
+    const QString kind = arguments.value(1);
+    if (kind != QLatin1String("game") && kind != QLatin1String("label") && kind != QLatin1String("bare")) {
+        QTextStream(stderr) << "usage: bench_startup game|label|bare [pages [rounds]] [grab <folder>] "
+                               "[families <n> groups <n>]\n";
+        return 2;
+    }
+    const bool pages = arguments.contains(QStringLiteral("pages"));
+    const int rounds = qMax(1, numberAfter(arguments, QStringLiteral("pages"), 10));
+    const qsizetype grabAt = arguments.indexOf(QStringLiteral("grab"));
+    const QString grabFolder = grabAt > 0 ? arguments.value(grabAt + 1) : QString();
+    const int families = numberAfter(arguments, QStringLiteral("families"), -1);
+    const int groups = numberAfter(arguments, QStringLiteral("groups"), 20);
 
     setUpApplication();
-    ApplicationBridge bridge;
-    QQmlApplicationEngine engine;
-    publishToDocuments(engine, bridge);
 
-    PageSwitchProbe *probe = nullptr;
+    QTemporaryDir generated;
+    std::unique_ptr<ApplicationBridge> bridge;
+    if (families >= 0) {
+        const QString bank = QCoreApplication::applicationDirPath() + QStringLiteral("/data/questions.json");
+        if (!writeBenchData(generated.path(), families, groups, bank)) {
+            QTextStream(stderr) << "could not write the benchmark data\n";
+            return 1;
+        }
+        bridge = std::make_unique<ApplicationBridge>(generated.path());
+    } else {
+        bridge = std::make_unique<ApplicationBridge>();
+    }
+    QQmlApplicationEngine engine;
+    publishToDocuments(engine, *bridge);
+
+    std::unique_ptr<PageSwitchProbe> probe;
+    std::unique_ptr<PageGrabber> grabber;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *object, const QUrl &) {
         auto *window = qobject_cast<QQuickWindow *>(object);
         if (!window) {
             QCoreApplication::exit(1);
             return;
         }
-        QObject::connect(
-                window, &QQuickWindow::frameSwapped, &app,
-                [&, window] {
-                    QTextStream(stdout) << "first-frame-ms " << clock.nsecsElapsed() / 1e6 << " peak-kib "
-                                        << peakMemoryKiB() << '\n';
-                    if (!pages) {
-                        QCoreApplication::quit();
-                        return;
-                    }
-                    probe = new PageSwitchProbe(window, &bridge, rounds);
-                    QObject::connect(probe, &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
-                    probe->start();
-                },
-                Qt::SingleShotConnection);
+        auto *watch = new FrameWatch(window, clock);
+        QObject::connect(watch, &FrameWatch::firstFrame, &app, [](double millis, long kib) {
+            QTextStream(stdout) << "first-frame-ms " << millis << " peak-kib " << kib << '\n';
+        });
+        QObject::connect(watch, &FrameWatch::completeFrame, &app, [&, window](double millis, long kib) {
+            QTextStream(stdout) << "complete-frame-ms " << millis << " peak-kib " << kib << '\n';
+            if (pages) {
+                probe = std::make_unique<PageSwitchProbe>(window, bridge.get(), rounds);
+                QObject::connect(probe.get(), &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
+                probe->start();
+            } else if (!grabFolder.isEmpty()) {
+                grabber = std::make_unique<PageGrabber>(window, bridge.get(), grabFolder);
+                QObject::connect(grabber.get(), &PageGrabber::finished, &app, &QCoreApplication::quit);
+                grabber->start();
+            } else {
+                QCoreApplication::quit();
+            }
+        });
     });
-    engine.load(bare ? QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")) : QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    const int result = app.exec();
-    delete probe;
-    return result;
+
+    const QString document = kind == QLatin1String("game") ? QStringLiteral("qrc:/qml/main.qml")
+            : kind == QLatin1String("label")               ? QStringLiteral("qrc:/bench/LabelWindow.qml")
+                                                           : QStringLiteral("qrc:/bench/BareWindow.qml");
+    // Another main document, for trying out changes without rebuilding.
+    const qsizetype documentAt = arguments.indexOf(QStringLiteral("document"));
+    engine.load(documentAt > 0 ? QUrl::fromUserInput(arguments.value(documentAt + 1), QDir::currentPath())
+                               : QUrl(document));
+    return app.exec();
 }

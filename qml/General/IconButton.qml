@@ -13,7 +13,7 @@ ToolButton {
     property alias materialIconColor: icon.materialIconColor
     property alias backgroundColor: frame.color
     property bool toolTipEnabled: false
-    property alias toolTipText: toolTip.text
+    property string toolTipText: ""
     property alias title: caption.text
 
     width: 48
@@ -23,6 +23,11 @@ ToolButton {
     // A click leaves the keyboard with the host's keys: a focused button
     // would take the next Space or Enter as another click.
     focusPolicy: Qt.NoFocus
+    // The application's one shared tooltip: a tooltip of its own per button
+    // would be a popup built with every button, shown or not.
+    ToolTip.visible: root.hovered && root.toolTipEnabled && root.toolTipText !== ""
+    ToolTip.text: root.toolTipText
+    ToolTip.delay: 600
 
     onClicked: {
         if (!pressAnimation.running)
@@ -63,13 +68,6 @@ ToolButton {
             verticalAlignment: Text.AlignVCenter
             topPadding: 5
         }
-    }
-
-    ToolTip {
-        id: toolTip
-
-        visible: root.hovered && root.toolTipEnabled && text !== ""
-        delay: 600
     }
 
     SequentialAnimation {

@@ -10,33 +10,38 @@ import "qrc:/qml/General/Persian.js" as Persian
 Item {
     id: root
 
-    property var ranking: []
-    // The same families with their ranks: equal scores share a rank (1, 2, 2, 4).
-    property var standings: []
+    // Every family by score, their ranks (equal scores share a rank: 1, 2, 2,
+    // 4), and the places from the fourth on: models that read a family only
+    // when its row is built, so that the page opens as fast with a hundred
+    // thousand families as with ten.
+    property var ranking: null
+    property var standings: null
+    property var rows: null
 
     // After each attempt to save the picture: its path, or "" when it failed.
     signal pictureSaved(string path)
 
     function sharesRank(index) {
-        const rank = root.standings[index].rank
-        return (index > 0 && root.standings[index - 1].rank === rank)
-                || (index + 1 < root.standings.length && root.standings[index + 1].rank === rank)
+        const rank = root.standings.rank(index)
+        return (index > 0 && root.standings.rank(index - 1) === rank)
+                || (index + 1 < root.standings.count && root.standings.rank(index + 1) === rank)
     }
 
     // A place without a family keeps its title; a family that shares its rank
     // says so, since the podium's medals count places.
     function caption(index, title) {
-        if (index >= root.ranking.length)
+        if (!root.ranking || index >= root.ranking.count)
             return title
-        const family = root.ranking[index]
-        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings[index].rank) + " مشترک" : ""
+        const family = root.ranking.get(index)
+        const shared = root.sharesRank(index) ? " رتبهٔ " + Persian.digits(root.standings.rank(index)) + " مشترک" : ""
         return Records.text(family, "name") + "\n(" + Records.score(family) + ")" + shared
     }
 
     function processFamilies() {
-        root.ranking = Bridge.getFamiliesSortedByScore()
-        root.standings = Bridge.getStandings()
-        rest.model = root.ranking.slice(3)
+        root.ranking = Bridge.lists.ranking()
+        root.standings = Bridge.lists.standingsOf(root.ranking)
+        root.rows = root.ranking.slice(3)
+        rest.model = root.rows
     }
 
     // A file path reads left to right inside the Persian sentence.
@@ -136,7 +141,8 @@ Item {
         x: -1300
         active: false
         sourceComponent: ShareCard {
-            standings: root.standings
+            // Made only when a picture is saved.
+            standings: root.standings ? root.standings.toArray() : []
             date: Bridge.todayText()
         }
         onLoaded: Qt.callLater(root.pictureReady, item)
@@ -230,7 +236,7 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: []
+                model: null
 
                 ScrollBar.vertical: ScrollBar {}
 
@@ -271,7 +277,7 @@ Item {
                         Label {
                             objectName: "rankNumber"
                             Layout.preferredWidth: 50
-                            text: root.standings[row.index + 3]?.rank ?? row.index + 4
+                            text: root.standings?.rank(row.index + 3) || row.index + 4
                             textFormat: Text.PlainText
                             font.pointSize: global.fontMedium
                             horizontalAlignment: Text.AlignRight

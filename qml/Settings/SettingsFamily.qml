@@ -9,9 +9,12 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
+    // The list's rows, held here: the view's model alone would not keep them.
+    property var families: null
+
     function processModel() {
-        familyList.model = []
-        familyList.model = Bridge.familyList
+        root.families = Bridge.lists.families()
+        familyList.model = root.families
     }
 
     function addFamily() {
@@ -98,7 +101,7 @@ Item {
             spacing: 5
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: []
+            model: null
 
             delegate: Rectangle {
                 id: row

@@ -9,12 +9,22 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
+    // Who is in which group, read in one pass for all rows; renewed before
+    // the rows re-read their members.
+    property var membership: null
+
     // Every group row re-reads its members: membership changes emit no bridge signal.
     signal updateMembers
 
     function processModel() {
+        root.membership = Bridge.lists.membership()
         groupList.model = []
         groupList.model = Bridge.groups
+    }
+
+    function reloadMembers() {
+        root.membership = Bridge.lists.membership()
+        root.updateMembers()
     }
 
     function addGroup() {
@@ -105,9 +115,12 @@ Item {
                 required property var modelData
                 readonly property string groupId: Records.text(modelData, "_id")
                 readonly property string groupName: Records.text(modelData, "name")
+                // The strip's rows, held here: the strip's model alone would not keep them.
+                property var members: null
 
                 function updateMembersList() {
-                    strip.model = Bridge.getGroupMember(row.groupId)
+                    row.members = root.membership.members(row.groupId)
+                    strip.model = row.members
                 }
 
                 function manageMembers() {
@@ -166,7 +179,7 @@ Item {
                     anchors.left: buttons.right
                     anchors.right: groupName.left
                     height: 64
-                    model: []
+                    model: null
 
                     footer: Item {
                         objectName: "addMemberTile_" + row.groupId
@@ -231,6 +244,6 @@ Item {
         id: memberDialog
 
         objectName: "memberDialog"
-        onMembershipChanged: root.updateMembers()
+        onMembershipChanged: root.reloadMembers()
     }
 }

@@ -12,6 +12,8 @@ SettingsDialog {
 
     property string _id: ""
     property string name: ""
+    // The list's rows, held here: the view's model alone would not keep them.
+    property var families: null
     // Group names by id, read when the dialog opens.
     property var groupNames: ({})
 
@@ -42,8 +44,8 @@ SettingsDialog {
         root.groupNames = names
         const top = familyList.contentY
         const current = familyList.currentIndex
-        familyList.model = []
-        familyList.model = Bridge.familyList
+        root.families = Bridge.lists.families()
+        familyList.model = root.families
         familyList.currentIndex = Math.min(current, familyList.count - 1)
         familyList.contentY = top
     }
@@ -89,19 +91,19 @@ SettingsDialog {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true
-        model: []
+        model: null
 
         Keys.onSpacePressed: (event) => {
             if (familyList.currentIndex >= 0)
-                root.toggle(familyList.model[familyList.currentIndex])
+                root.toggle(root.families.get(familyList.currentIndex))
         }
         Keys.onReturnPressed: (event) => {
             if (familyList.currentIndex >= 0)
-                root.toggle(familyList.model[familyList.currentIndex])
+                root.toggle(root.families.get(familyList.currentIndex))
         }
         Keys.onEnterPressed: (event) => {
             if (familyList.currentIndex >= 0)
-                root.toggle(familyList.model[familyList.currentIndex])
+                root.toggle(root.families.get(familyList.currentIndex))
         }
 
         delegate: Rectangle {

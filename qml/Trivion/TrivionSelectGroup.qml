@@ -11,6 +11,8 @@ Item {
     id: root
 
     property string nextPage: "SelectCategory"
+    // Who is in which group, read in one pass for all rows.
+    property var membership: null
 
     // Choosing the group is what starts the game: the score bar in the header
     // follows the change and gives the turn to the group's first family.
@@ -47,6 +49,7 @@ Item {
     }
 
     function processModel() {
+        root.membership = Bridge.lists.membership()
         groupList.model = []
         groupList.model = Bridge.groups
     }
@@ -108,9 +111,12 @@ Item {
                     required property var modelData
                     required property int index
                     readonly property string groupId: Records.text(modelData, "_id")
+                    // The strip's rows, held here: the strip's model alone would not keep them.
+                    property var members: null
 
                     function updateMembersList() {
-                        strip.model = Bridge.getGroupMember(row.groupId)
+                        row.members = root.membership.members(row.groupId)
+                        strip.model = row.members
                     }
 
                     objectName: "groupRow_" + groupId
@@ -157,7 +163,7 @@ Item {
                         anchors.leftMargin: 6
                         anchors.right: groupName.left
                         height: 64
-                        model: []
+                        model: null
                     }
 
                     Label {

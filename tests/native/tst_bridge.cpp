@@ -102,7 +102,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "storage", "undoJournal"}));
+                          "answersList", "storage", "undoJournal", "lists"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

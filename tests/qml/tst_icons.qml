@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/qml/General/"
 import "qrc:/resources/JSFiles/Icon.js" as MaterialIcons
+import "qrc:/resources/JSFiles/IconLookup.js" as IconLookup
 
 TestCase {
     id: testCase
@@ -50,6 +51,66 @@ TestCase {
             verify(!seen[point], name + " shares its code point with " + seen[point])
             seen[point] = name
             verify(name === "mdi-blank" || (point >= 0xF0001 && point <= 0xF1AF0), name)
+        }
+    }
+
+    // The icons read the lookup made from the table at build time: it must
+    // hold exactly the table's entries.
+    function test_lookupMatchesTable() {
+        compare(IconLookup.version, MaterialIcons.version)
+        const names = Object.keys(MaterialIcons.icons)
+        for (const name of names)
+            compare(IconLookup.glyph(name), MaterialIcons.icons[name], name)
+        for (const name of ["", "mdi-", "home", "mdi-home ", "mdi-hom", "ome", "mdi-home\tx", "constructor",
+                            "__proto__", "toString", "\n", "\t"])
+            compare(IconLookup.glyph(name), "", JSON.stringify(name))
+        compare(IconLookup.glyph(undefined), "")
+        compare(IconLookup.glyph(null), "")
+        compare(IconLookup.glyph("mdi-home"), MaterialIcons.icons["mdi-home"], "a name found again")
+    }
+
+    Component {
+        id: fittingTextComponent
+
+        // How the glyph size used to be chosen: the text fits itself to its box.
+        Text {
+            text: MaterialIcons.icons["mdi-home"]
+            font.family: "Material Design Icons"
+            font.pointSize: 360
+            fontSizeMode: Text.Fit
+            minimumPointSize: 1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // The computed glyph size is the one fitting the text would choose, for
+    // the boxes the screens use and a sweep of others.
+    function test_glyphSizeMatchesFitting_data() {
+        const rows = [
+            { tag: "icon 48 at 0.5", boxes: [[24, 24]] },
+            { tag: "icon button 48 at 0.4", boxes: [[19.2, 19.2]] },
+            { tag: "wide and tall", boxes: [[80, 19.2], [19.2, 80], [3.3, 40], [40, 2.6]] },
+            { tag: "tiny", boxes: [[0.5, 0.5], [1, 1], [1.5, 2.2]] }
+        ]
+        const sweep = []
+        for (let side = 2; side <= 130; side += 1.3)
+            sweep.push([side, side], [side, side * 0.83], [side * 0.91, side])
+        rows.push({ tag: "sweep", boxes: sweep })
+        return rows
+    }
+
+    function test_glyphSizeMatchesFitting(data) {
+        const icon = createTemporaryObject(iconComponent, testCase, { "materialIcon": "mdi-home", "realScale": 1 })
+        const glyph = glyphOf(icon)
+        const fitting = createTemporaryObject(fittingTextComponent, testCase)
+        for (const box of data.boxes) {
+            icon.width = box[0]
+            icon.height = box[1]
+            fitting.width = box[0]
+            fitting.height = box[1]
+            fitting.forceLayout()
+            compare(glyph.font.pixelSize, fitting.fontInfo.pixelSize, "box " + box[0] + " x " + box[1])
         }
     }
 

@@ -125,7 +125,7 @@ GameTestCase {
         compare(find("groupName_g1").textFormat, Text.PlainText)
         const strip = find("memberStrip_g1")
         compare(strip.count, 3)
-        compare(strip.model.map(f => f._id), ["f1", "f2", "f3"])
+        compare(strip.model.toArray().map(f => f._id), ["f1", "f2", "f3"])
         compare(find("memberStrip_g-empty").count, 0)
         verify(find("groupRow_g1").y < find("groupRow_g-solo").y)
         verify(find("groupRow_g-solo").y < find("groupRow_g-empty").y)

@@ -76,7 +76,7 @@ GameTestCase {
         const strip = find("settingsMemberStrip_" + groupId)
         const names = []
         for (let i = 0; i < strip.count; ++i)
-            names.push(strip.model[i].name)
+            names.push(strip.model.get(i).name)
         return names
     }
 

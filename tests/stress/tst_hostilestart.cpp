@@ -143,7 +143,7 @@ void tst_HostileStart::startsAndShowsEveryPage()
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(log.right(3000)));
     QVERIFY2(output.contains("first-frame-ms"), qPrintable(output));
     // Every page was built over the data.
-    QVERIFY2(output.contains("page-switch medians") && !output.contains("not-loaded"), qPrintable(output + log));
+    QVERIFY2(output.contains("page builds over") && !output.contains("not-loaded"), qPrintable(output + log));
 
     for (const QString &name : hostile) {
         const QString read =
@@ -186,7 +186,7 @@ static QString runProbe(const QString &probePath, bool *ok)
         probe.kill();
     const QString output = QString::fromUtf8(probe.readAllStandardOutput());
     *ok = finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
-            && output.contains("page-switch medians") && !output.contains("not-loaded");
+            && output.contains("page builds over") && !output.contains("not-loaded");
     return output + QString::fromUtf8(probe.readAllStandardError());
 }
 

@@ -1,10 +1,11 @@
-// Renders one SVG picture into a PNG (or ICO) file at build time.
+// Renders one SVG picture into a PNG (or ICO, or PPM) file at build time.
 //
-//   svgrender [--size WxH] [--format png|ico] <source.svg> <target>
+//   svgrender [--size WxH] [--format png|ico|ppm] <source.svg> <target>
 //
 // Without --size the picture keeps the size the SVG declares. The format is
 // never taken from the target's suffix, so a target without one still gets
-// PNG data.
+// PNG data. PPM is for large opaque pictures that must appear fast: it holds
+// the same pixels uncompressed, which decode in a fraction of the time.
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -40,12 +41,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders an SVG picture into a PNG or ICO file."));
+    parser.setApplicationDescription(QStringLiteral("Renders an SVG picture into a PNG, ICO or PPM file."));
     parser.addHelpOption();
     const QCommandLineOption sizeOption(QStringLiteral("size"),
                                         QStringLiteral("Size of the picture in pixels (default: the SVG's own)."),
                                         QStringLiteral("WxH"));
-    const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("png (default) or ico."),
+    const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("png (default), ico or ppm."),
                                           QStringLiteral("format"), QStringLiteral("png"));
     parser.addOption(sizeOption);
     parser.addOption(formatOption);
@@ -59,7 +60,7 @@ int main(int argc, char *argv[])
     const QString source = files.at(0);
     const QString target = files.at(1);
     const QByteArray format = parser.value(formatOption).toLatin1().toLower();
-    if (format != "png" && format != "ico")
+    if (format != "png" && format != "ico" && format != "ppm")
         return fail(QStringLiteral("unknown format %1").arg(QString::fromLatin1(format)));
 
     QSvgRenderer renderer(source);
@@ -78,6 +79,13 @@ int main(int argc, char *argv[])
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter);
     painter.end();
+
+    if (format == "ppm") {
+        // PPM has no transparency: only an opaque picture keeps its pixels.
+        if (image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied) != image)
+            return fail(QStringLiteral("%1 is not opaque and cannot be written as PPM").arg(source));
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
 
     if (!image.save(target, format.constData()))
         return fail(QStringLiteral("could not write %1").arg(target));
