@@ -1,4 +1,5 @@
 import QtQuick
+import QtMultimedia
 import QtTest
 
 // A test case that starts the whole game window over the test's own data and
@@ -22,7 +23,19 @@ TestCase {
         game = createTemporaryObject(gameComponent, root)
         verify(game, "the game window could not be created")
         waitForPage("Home")
+        waitForMusic(game)
         return game
+    }
+
+    // Closing a window while its music is still being set up can hang Qt
+    // 6.4's GStreamer player, and every test closes its window: each one
+    // waits for its music to be loaded (or found missing) first.
+    function waitForMusic(window) {
+        const sounds = findChild(window, "sounds")
+        if (!sounds)
+            return
+        tryVerify(() => sounds.item && sounds.item.music.mediaStatus !== MediaPlayer.NoMedia
+                  && sounds.item.music.mediaStatus !== MediaPlayer.LoadingMedia, 5000, "the music was not set up")
     }
 
     function pageLoader() {

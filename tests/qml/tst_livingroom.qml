@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import QtMultimedia
 import QtTest
 
 // The game on windows of other sizes than the one it is laid out for: one
@@ -95,17 +94,11 @@ GameTestCase {
         return soundSpy.signalArguments.filter(args => args[0] === name).length
     }
 
-    // Closing a window while its music is still being set up can hang Qt
-    // 6.4's GStreamer player, and these tests open and close many windows:
-    // each one waits for its music to be loaded first.
     function cleanup() {
         soundSpy.target = null
-        const sounds = game ? findChild(game, "sounds") : null
-        if (sounds) {
-            tryVerify(() => sounds.item && sounds.item.music.mediaStatus !== MediaPlayer.NoMedia
-                      && sounds.item.music.mediaStatus !== MediaPlayer.LoadingMedia, 5000,
-                      "the music was not set up")
-        }
+        // Windows made here without startGame() are closed the same careful way.
+        if (game)
+            waitForMusic(game)
     }
 
     function test_minimumSize() {

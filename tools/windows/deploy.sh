@@ -155,6 +155,8 @@ while IFS= read -r -d '' file; do
     ship "$file" "${file#"$build/"}" "game picture or sound, read from beside the executable"
 done < <(find "$build/resources" -type f -print0 | sort -z)
 ship "$source_dir/data/questions.json" data/questions.json "the bundled question bank"
+ship "$source_dir/resources/templates/questions-template.csv" questions-template.csv \
+    "example rows for a host filling the bank in a spreadsheet"
 
 # --- manifest ----------------------------------------------------------------
 {
