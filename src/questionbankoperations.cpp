@@ -28,6 +28,13 @@ const QString templatePath = QStringLiteral(":/bank/questions-template.csv");
 // Larger files are no question table; reading them would only stall the screen.
 constexpr qint64 maxImportBytes = 32 * 1024 * 1024;
 
+QJsonArray appended(QJsonArray bank, const QJsonArray &records)
+{
+    for (const QJsonValue record : records)
+        bank.append(record);
+    return bank;
+}
+
 QString localPath(const QString &fileUrl)
 {
     const QUrl url(fileUrl);
@@ -184,10 +191,7 @@ int ApplicationBridge::addQuestions(const QJsonArray &records)
     const QJsonArray added = QuestionBank::newRecords(records, m_questionList, m_answersList);
     if (added.isEmpty())
         return 0;
-    QJsonArray bank = m_questionList;
-    for (const QJsonValue record : added)
-        bank.append(record);
-    setQuestionList(bank);
+    setQuestionList(appended(m_questionList, added));
     saveQuestionList();
     return int(added.size());
 }
@@ -221,10 +225,7 @@ int ApplicationBridge::replayAskedQuestions(const QString &category)
     const QJsonArray asked = QuestionBank::askedQuestions(m_questionList, m_answersList, category);
     if (asked.isEmpty())
         return 0;
-    QJsonArray bank = m_questionList;
-    for (const QJsonValue record : asked)
-        bank.append(record);
-    setQuestionList(bank);
+    setQuestionList(appended(m_questionList, asked));
     saveQuestionList();
     return int(asked.size());
 }
@@ -239,10 +240,7 @@ int ApplicationBridge::addNewBundledQuestions()
     const QJsonArray added = QuestionBank::newBundledQuestions(m_questionList, m_answersList, bundledBank());
     if (added.isEmpty())
         return 0;
-    QJsonArray bank = m_questionList;
-    for (const QJsonValue record : added)
-        bank.append(record);
-    setQuestionList(bank);
+    setQuestionList(appended(m_questionList, added));
     saveQuestionList();
     return int(added.size());
 }
