@@ -51,7 +51,8 @@ ship "$build/TrivionTVQt.exe" TrivionTVQt.exe "the game"
 # Direct imports of the game's documents (quoted imports are its own folders),
 # then what those modules import in their qmldir files and documents.
 mapfile -t roots < <(grep -rhoE '^[[:space:]]*import[[:space:]]+[A-Za-z][A-Za-z0-9_.]*' "$source_dir/qml" \
-    --include='*.qml' --include='*.js' | awk '{print $2}' | sort -u)
+    --include='*.qml' --include='*.js' | awk '{print $2}' | grep -v '^Trivion\(\.\|$\)' | sort -u)
+# (Trivion.* are the game's own modules, compiled into the executable.)
 # The Controls style is chosen in C++ before the engine starts.
 style=$(grep -rhoE 'QQuickStyle::setStyle\(QStringLiteral\("[A-Za-z]+"\)' "$source_dir/src" | grep -oE '"[A-Za-z]+"' | tr -d '"' | head -1)
 [ -n "$style" ] && roots+=("QtQuick.Controls.$style")
