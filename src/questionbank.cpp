@@ -135,15 +135,6 @@ QStringList idsOf(const QJsonArray &records)
     return ids;
 }
 
-QString cellText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
-}
-
 } // namespace
 
 QJsonObject ImportPreview::toJson() const
@@ -328,7 +319,7 @@ QString exportCsv(const QJsonArray &bank)
         const QJsonObject record = element.toObject();
         QStringList fields;
         for (const QString &key : keys) {
-            const QString text = cellText(record.value(key));
+            const QString text = QuestionText::cellText(record.value(key));
             fields.append(key == QuestionKeys::category() ? QuestionCategories::display(text) : text);
         }
         csv += QuestionTable::csvLine(fields) + QStringLiteral("\r\n");

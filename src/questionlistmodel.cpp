@@ -14,15 +14,6 @@ QString searchForm(const QString &text)
     return QuestionText::looseKey(text).toCaseFolded();
 }
 
-QString textOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
-}
-
 } // namespace
 
 QuestionListModel::QuestionListModel(QObject *parent) : QAbstractListModel(parent) { }
@@ -79,9 +70,9 @@ void QuestionListModel::refilter()
         m_searchText.reserve(m_bank.size());
         for (const QJsonValue element : m_bank) {
             const QJsonObject record = element.toObject();
-            QString text = textOf(record.value(QuestionKeys::question()));
+            QString text = QuestionText::cellText(record.value(QuestionKeys::question()));
             for (const QString &key : QuestionKeys::options())
-                text += QLatin1Char('\n') + textOf(record.value(key));
+                text += QLatin1Char('\n') + QuestionText::cellText(record.value(key));
             m_searchText.append(searchForm(text));
         }
     }
@@ -116,20 +107,20 @@ QVariant QuestionListModel::data(const QModelIndex &index, int role) const
     const QJsonObject record = m_bank.at(m_rows.at(index.row())).toObject();
     switch (role) {
     case QuestionIdRole:
-        return textOf(record.value(QuestionKeys::id()));
+        return QuestionText::cellText(record.value(QuestionKeys::id()));
     case CategoryRole:
-        return QuestionCategories::display(textOf(record.value(QuestionKeys::category())));
+        return QuestionCategories::display(QuestionText::cellText(record.value(QuestionKeys::category())));
     case QuestionRole:
-        return textOf(record.value(QuestionKeys::question()));
+        return QuestionText::cellText(record.value(QuestionKeys::question()));
     case OptionARole:
     case OptionBRole:
     case OptionCRole:
     case OptionDRole:
-        return textOf(record.value(QuestionKeys::options().at(role - OptionARole)));
+        return QuestionText::cellText(record.value(QuestionKeys::options().at(role - OptionARole)));
     case AnswerRole:
-        return textOf(record.value(QuestionKeys::answer())).toUpper();
+        return QuestionText::cellText(record.value(QuestionKeys::answer())).toUpper();
     case PointsRole:
-        return textOf(record.value(QuestionKeys::points()));
+        return QuestionText::cellText(record.value(QuestionKeys::points()));
     case RecordRole:
         return record;
     default:

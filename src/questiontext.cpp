@@ -99,3 +99,12 @@ QString looseKey(const QString &text)
 }
 
 } // namespace QuestionText
+
+QString QuestionText::cellText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return {};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 
 // Text that hosts type or import into the question bank.
@@ -19,5 +20,8 @@ bool looselyEqual(const QString &a, const QString &b);
 
 // The form looselyEqual compares, for hashing and searching.
 QString looseKey(const QString &text);
+
+// A cell read from a record: text as it is, a number written out, else empty.
+QString cellText(const QJsonValue &value);
 
 } // namespace QuestionText
