@@ -86,8 +86,9 @@ bool writeBenchData(const QString &dataDir, int families, int groups, const QStr
 
     QDir().mkpath(dataDir);
     QFile::remove(dataDir + QStringLiteral("/questions.json"));
-    const bool bank = questions >= 0 ? writeQuestions(dataDir, questions)
-                                     : bankFile.isEmpty() || QFile::copy(bankFile, dataDir + QStringLiteral("/questions.json"));
+    const bool bank = questions >= 0
+            ? writeQuestions(dataDir, questions)
+            : bankFile.isEmpty() || QFile::copy(bankFile, dataDir + QStringLiteral("/questions.json"));
     return bank && writeArray(dataDir + QStringLiteral("/families.json"), familyArray)
             && writeArray(dataDir + QStringLiteral("/groups.json"), groupArray);
 }
