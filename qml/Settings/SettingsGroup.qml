@@ -207,7 +207,7 @@ Item {
                 }
 
                 // Lines up with the header: a third of the page, less the row's inset.
-                Label {
+                RowText {
                     id: groupName
 
                     objectName: "settingsGroupName_" + row.groupId
@@ -215,7 +215,6 @@ Item {
                     width: column.width / 3 - row.x
                     height: parent.height
                     text: row.groupName
-                    textFormat: Text.PlainText
                     font.pointSize: global.fontMedium
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter

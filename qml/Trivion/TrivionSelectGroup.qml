@@ -141,7 +141,7 @@ Item {
                         radius: 12
                         color: "indigo"
 
-                        Label {
+                        RowText {
                             anchors.centerIn: parent
                             text: "شروع چالش"
                             color: "white"
@@ -166,7 +166,7 @@ Item {
                         model: null
                     }
 
-                    Label {
+                    RowText {
                         id: groupName
 
                         objectName: "groupName_" + row.groupId
@@ -175,7 +175,6 @@ Item {
                         width: column.width / 3
                         height: 48
                         text: Records.text(row.modelData, "name")
-                        textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
