@@ -197,7 +197,6 @@ Item {
                             familyColor: "grey"
 
                             RowIconButton {
-                                anchors.fill: parent
                                 materialIcon: "mdi-plus"
                                 materialIconColor: "white"
                                 onClicked: row.manageMembers()
