@@ -54,6 +54,11 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: root.enabled ? 1 : 0.25
+        scale: mouse.pressed ? 0.9 : 1
+
+        Behavior on scale {
+            NumberAnimation { duration: 100 }
+        }
     }
 
     MouseArea {
@@ -62,11 +67,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            if (!pressAnimation.running)
-                pressAnimation.start()
-            root.clicked()
-        }
+        onClicked: root.clicked()
     }
 
     Loader {
@@ -78,12 +79,5 @@ Item {
             ToolTip.text: root.toolTipText
             ToolTip.delay: 600
         }
-    }
-
-    SequentialAnimation {
-        id: pressAnimation
-
-        NumberAnimation { target: glyph; property: "scale"; from: 1; to: 0.9; duration: 100 }
-        NumberAnimation { target: glyph; property: "scale"; from: 0.9; to: 1; duration: 100 }
     }
 }
