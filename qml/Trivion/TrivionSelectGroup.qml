@@ -112,12 +112,7 @@ Item {
                     required property int index
                     readonly property string groupId: Records.text(modelData, "_id")
                     // The strip's rows, held here: the strip's model alone would not keep them.
-                    property var members: null
-
-                    function updateMembersList() {
-                        row.members = root.membership.members(row.groupId)
-                        strip.model = row.members
-                    }
+                    readonly property var members: root.membership ? root.membership.members(row.groupId) : null
 
                     objectName: "groupRow_" + groupId
                     x: 5
@@ -127,8 +122,6 @@ Item {
                     color: "#f5f5f5"
                     border.width: index === root.keyIndex ? 3 : 0
                     border.color: "indigo"
-
-                    Component.onCompleted: updateMembersList()
 
                     Rectangle {
                         id: startButton
@@ -156,14 +149,12 @@ Item {
                     }
 
                     FamilyStrip {
-                        id: strip
-
                         objectName: "memberStrip_" + row.groupId
                         anchors.left: startButton.right
                         anchors.leftMargin: 6
                         anchors.right: groupName.left
                         height: 64
-                        model: null
+                        model: row.members
                     }
 
                     RowText {
