@@ -129,6 +129,9 @@ public:
     Q_INVOKABLE QString hostKeyName(int key, const QString &text, quint32 nativeScanCode,
                                     const QString &platform) const;
     Q_INVOKABLE QString todayText() const;
+    // The host hands the turn to a family of the playing group (the score
+    // bar); recorded like a passed turn.
+    Q_INVOKABLE void chooseTurn(const QString &familyId);
 
     UndoJournal *undoJournal() { return &m_journal; }
     // Where exported pictures and tables go; the user's documents by default.
@@ -161,6 +164,7 @@ private:
     void takeInOutsideEdits();
     void takeIn(const QString &fileName);
     void setQuestionOpen(bool open);
+    void recordTurnChange(const QString &from);
 
     SaveQueue m_saves;
     QFileSystemWatcher *m_watcher = nullptr;

@@ -219,6 +219,8 @@ GameTestCase {
             { tag: "time-out by key", action: "timeout", by: "key",
               toast: "پاسخ خانوادهٔ «آبی» برگردانده شد و سؤال به بانک برگشت" },
             { tag: "turn pass by key", action: "turn", by: "key", toast: "نوبت به خانوادهٔ «آبی» برگشت" },
+            { tag: "turn chosen on the score bar, undone by button", action: "bar", by: "button",
+              toast: "نوبت به خانوادهٔ «آبی» برگشت" },
             { tag: "pantomime award by button", action: "award", by: "button",
               toast: "امتیاز «۱۰» از خانوادهٔ «آبی» پس گرفته شد" }
         ]
@@ -240,6 +242,12 @@ GameTestCase {
             waitForPage("SelectCategory")
             press(Qt.Key_N)
             compare(Bridge.selectedUser, "f2")
+        } else if (data.action === "bar") {
+            goTo("SelectGroup")
+            press(Qt.Key_1)
+            waitForPage("SelectCategory")
+            mouseClick(find("scoreCell_f3"))
+            compare(Bridge.selectedUser, "f3")
         } else {
             goTo("SelectGroup")
             press(Qt.Key_1)
@@ -268,7 +276,8 @@ GameTestCase {
         compare(scores(), scoresBefore)
         compare(findChild(find("scoreCell_f1"), "scoreText").text, "0")
         compare(bankIds(), bankBefore)
-        if (data.action !== "award" && data.action !== "turn")
+        const judged = data.action !== "award" && data.action !== "turn" && data.action !== "bar"
+        if (judged)
             compare(filedBankIds(), bankBefore)
         compare(TestData.readArray("answers.json"), [])
         compare(Bridge.selectedUser, "f1")
@@ -276,7 +285,7 @@ GameTestCase {
         tryCompare(find("undoButton"), "visible", false)
         // An undone judgement leaves the question screen for the categories,
         // the same family still in turn.
-        if (data.action !== "award" && data.action !== "turn")
+        if (judged)
             waitForPage("SelectCategory")
     }
 
