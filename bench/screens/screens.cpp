@@ -4,8 +4,9 @@
 // Drives the real game window over sample families in a temporary data
 // folder. "shots" saves the screens a living room sees (home, category,
 // question open and judged, the speed variant's revealed answer, pantomime,
-// a 30-family score bar) at 1920 x 1080 and 1280 x 720 as PNG files; run it
-// under Xvfb to get what a real window draws. "pages" times every page build
+// a 30-family score bar, a settings dialog, the new-match confirmation, the
+// questions tab, the leaderboard) at 1920 x 1080 and 1280 x 720 as PNG
+// files; run it under Xvfb to get what a real window draws. "pages" times every page build
 // at 1280 x 800 and 1920 x 1080 in interleaved rounds (10), and prints the
 // medians side by side: the build itself and the build up to its first frame.
 
@@ -174,6 +175,22 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
             QMetaObject::invokeMethod(dialog, "close");
             settle(400);
         }
+        if (auto *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("newMatchDialog")) : nullptr) {
+            QMetaObject::invokeMethod(dialog, "open");
+            settle(600);
+            driver.shoot(folder, QStringLiteral("new-match-dialog"));
+            QMetaObject::invokeMethod(dialog, "close");
+            settle(400);
+        }
+        if (settings) {
+            settings->setProperty("selectedSetting", QStringLiteral("Questions"));
+            settle(900);
+            driver.shoot(folder, QStringLiteral("settings-questions"));
+        }
+
+        // The podium and the rest of the ranking, with the two export buttons.
+        driver.show(QStringLiteral("Leaderboard"));
+        driver.shoot(folder, QStringLiteral("leaderboard"));
     }
 }
 
