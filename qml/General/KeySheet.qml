@@ -34,6 +34,7 @@ Popup {
     modal: true
     focus: true
     padding: 24
+    Overlay.modal: DimLayer {}
 
     onAboutToShow: keyFont.source = "qrc:/resources/Fonts/Vazirmatn-Regular.ttf"
 
