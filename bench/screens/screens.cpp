@@ -2,13 +2,14 @@
 // bench_screens pages [rounds]
 //
 // Drives the real game window over sample families in a temporary data
-// folder. "shots" saves the screens a living room sees (home, category,
-// question open and judged, the speed variant's revealed answer, pantomime,
-// a 30-family score bar, a settings dialog, the new-match confirmation, the
-// questions tab, the leaderboard) at 1920 x 1080 and 1280 x 720 as PNG
-// files; run it under Xvfb to get what a real window draws. "pages" times every page build
-// at 1280 x 800 and 1920 x 1080 in interleaved rounds (10), and prints the
-// medians side by side: the build itself and the build up to its first frame.
+// folder. "shots" saves the screens a living room sees (home, category and
+// its cheat sheet, question open and judged, the speed variant's revealed
+// answer, pantomime, a 30-family score bar, a settings dialog, the new-match
+// confirmation, the questions tab, the leaderboard) at 1920 x 1080 and
+// 1280 x 720 as PNG files; run it under Xvfb to get what a real window draws.
+// "pages" times every page build at 1280 x 800 and 1920 x 1080 in
+// interleaved rounds (10), and prints the medians side by side: the build
+// itself and the build up to its first frame.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
@@ -131,6 +132,17 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         bridge.setSelectedUser(QStringLiteral("f1"));
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("category"));
+        auto *keys = driver.window()->findChild<QObject *>(QStringLiteral("hostKeys"));
+        if (auto *sheet = driver.window()->findChild<QObject *>(QStringLiteral("keySheet")); keys && sheet) {
+            QVariant entries;
+            QMetaObject::invokeMethod(keys, "sheetEntries", Q_RETURN_ARG(QVariant, entries));
+            sheet->setProperty("entries", entries);
+            QMetaObject::invokeMethod(sheet, "open");
+            settle(600);
+            driver.shoot(folder, QStringLiteral("cheat-sheet"));
+            QMetaObject::invokeMethod(sheet, "close");
+            settle(400);
+        }
 
         // Open, with three seconds left on the clock.
         QObject *page = driver.question(false);
