@@ -264,11 +264,11 @@ Item {
         onClicked: root.skip()
     }
 
-    TrivionQuestionBackButton {
+    PageCornerButton {
         objectName: "backButton"
-        x: 36
-        y: 12
         visible: root.answered
+        border.width: 0
+        text: "بازگشت به دسته\u200Cبندی"
         onClicked: root.goBack()
     }
 }
