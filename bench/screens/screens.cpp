@@ -110,6 +110,19 @@ public:
             QTextStream(stdout) << path << '\n';
     }
 
+    // A popup (a dialog, the cheat sheet) drawn in the overlay at the same
+    // scale, shot once it has faded in, and closed again.
+    void shootPopup(QObject *popup, const QString &folder, const QString &name)
+    {
+        if (!popup)
+            return;
+        QMetaObject::invokeMethod(popup, "open");
+        settle(600);
+        shoot(folder, name);
+        QMetaObject::invokeMethod(popup, "close");
+        settle(400);
+    }
+
     QQuickWindow *window() const { return m_window; }
     QObject *loader() const { return m_loader; }
 
@@ -132,16 +145,14 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         bridge.setSelectedUser(QStringLiteral("f1"));
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("category"));
+        // The cheat sheet lists what the host's keys give for the page on display.
         auto *keys = driver.window()->findChild<QObject *>(QStringLiteral("hostKeys"));
-        if (auto *sheet = driver.window()->findChild<QObject *>(QStringLiteral("keySheet")); keys && sheet) {
+        auto *sheet = driver.window()->findChild<QObject *>(QStringLiteral("keySheet"));
+        if (keys && sheet) {
             QVariant entries;
             QMetaObject::invokeMethod(keys, "sheetEntries", Q_RETURN_ARG(QVariant, entries));
             sheet->setProperty("entries", entries);
-            QMetaObject::invokeMethod(sheet, "open");
-            settle(600);
-            driver.shoot(folder, QStringLiteral("cheat-sheet"));
-            QMetaObject::invokeMethod(sheet, "close");
-            settle(400);
+            driver.shootPopup(sheet, folder, QStringLiteral("cheat-sheet"));
         }
 
         // Open, with three seconds left on the clock.
@@ -177,23 +188,14 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("scorebar-30"));
 
-        // A dialog, drawn in the overlay at the same scale.
+        // Dialogs, drawn in the overlay at the same scale.
         bridge.setSelectedGroup(QString());
         QObject *settings = driver.show(QStringLiteral("Settings"));
-        if (auto *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("familyDialog")) : nullptr) {
-            QMetaObject::invokeMethod(dialog, "open");
-            settle(600);
-            driver.shoot(folder, QStringLiteral("settings-dialog"));
-            QMetaObject::invokeMethod(dialog, "close");
-            settle(400);
-        }
-        if (auto *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("newMatchDialog")) : nullptr) {
-            QMetaObject::invokeMethod(dialog, "open");
-            settle(600);
-            driver.shoot(folder, QStringLiteral("new-match-dialog"));
-            QMetaObject::invokeMethod(dialog, "close");
-            settle(400);
-        }
+        const auto dialog = [settings](const char *name) {
+            return settings ? settings->findChild<QObject *>(QLatin1String(name)) : nullptr;
+        };
+        driver.shootPopup(dialog("familyDialog"), folder, QStringLiteral("settings-dialog"));
+        driver.shootPopup(dialog("newMatchDialog"), folder, QStringLiteral("new-match-dialog"));
         if (settings) {
             settings->setProperty("selectedSetting", QStringLiteral("Questions"));
             settle(900);
