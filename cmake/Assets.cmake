@@ -36,7 +36,8 @@ if(CMAKE_CROSSCOMPILING)
     endforeach()
 else()
 # (The native tools are left unindented so that this block stays easy to merge.)
-add_executable(trivion_svgrender tools/svgrender/main.cpp)
+add_executable(trivion_svgrender tools/svgrender/main.cpp src/pictureorigin.h src/pictureorigin.cpp)
+target_include_directories(trivion_svgrender PRIVATE src)
 target_link_libraries(trivion_svgrender PRIVATE Qt6::Gui Qt6::Svg)
 
 add_executable(trivion_soundsynth
@@ -116,9 +117,22 @@ endforeach()
 # draws them filtered down rather than blown up. The background's file name has
 # no suffix, so its format is free: the window's first complete frame waits
 # for it, and the same pixels decode about twenty times faster from PPM than
-# from PNG (and the Windows build of Qt reads no JPEG).
+# from PNG (and the Windows build of Qt reads no JPEG). It also comes in the
+# window sizes that are common, and the window reads the smallest that covers
+# it: the full size takes four times as long to read and hold as 1280 x 800.
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
 trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600 FORMAT ppm)
+foreach(size 1280x800 1920x1200)
+    set(copy ${trivion_images}/sizes/MainBackground-${size})
+    add_custom_command(OUTPUT ${copy}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${trivion_images}/sizes
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:trivion_svgrender> --size ${size} --copy-of ${trivion_images}/MainBackground ${copy}
+        DEPENDS trivion_svgrender ${trivion_images}/MainBackground
+        COMMENT "Copying the background at ${size}"
+        VERBATIM)
+    list(APPEND trivion_generated_assets ${copy})
+endforeach()
 trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)

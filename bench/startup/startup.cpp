@@ -2,7 +2,8 @@
 //
 // Starts like the game does and prints the time from main() to the first frame
 // and to the first complete frame (no picture or page still loading), each with
-// the peak memory until then. "label" loads the baseline instead of the game:
+// the peak memory until then; before them, when the engine was set up
+// (setup-ms) and when the window had been built (created-ms). "label" loads the baseline instead of the game:
 // an empty window with the same imports, style and fonts and one Persian
 // label; "bare" the same window without the label. "pages" goes on to time
 // every page, `rounds` times each (10); "grab" saves a picture of every page.
@@ -73,12 +74,14 @@ int main(int argc, char *argv[])
     } else {
         bridge = std::make_unique<ApplicationBridge>();
     }
+    QTextStream(stdout) << "setup-ms " << clock.nsecsElapsed() / 1e6 << '\n';
     QQmlApplicationEngine engine;
     publishToDocuments(engine, *bridge);
 
     std::unique_ptr<PageSwitchProbe> probe;
     std::unique_ptr<PageGrabber> grabber;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *object, const QUrl &) {
+        QTextStream(stdout) << "created-ms " << clock.nsecsElapsed() / 1e6 << '\n';
         auto *window = qobject_cast<QQuickWindow *>(object);
         if (!window) {
             QCoreApplication::exit(1);

@@ -72,8 +72,9 @@ Item {
             return
         event.accepted = true
         if (name === "F1" || name === "?") {
-            sheet.entries = root.sheetEntries()
-            sheet.toggle()
+            sheet.active = true
+            sheet.item.entries = root.sheetEntries()
+            sheet.item.toggle()
             return
         }
         if (root.switching || (event.isAutoRepeat && name !== "Up" && name !== "Down"))
@@ -154,10 +155,15 @@ Item {
         onLoaded: item.page = Qt.binding(() => root.page)
     }
 
-    KeySheet {
+    // Built the first time it is asked for.
+    Loader {
         id: sheet
 
-        objectName: "keySheet"
-        parent: Overlay.overlay
+        active: false
+
+        sourceComponent: KeySheet {
+            objectName: "keySheet"
+            parent: Overlay.overlay
+        }
     }
 }

@@ -403,8 +403,8 @@ GameTestCase {
             game.speedMode = data.speed === true
             goTo(data.page)
         }
-        const sheet = find("keySheet")
         press(Qt.Key_F1)
+        const sheet = find("keySheet")
         tryCompare(sheet, "opened", true)
         const texts = sheet.entries.map(entry => entry.text)
         verify(texts.indexOf(data.entry) >= 0, JSON.stringify(texts))

@@ -80,18 +80,25 @@ GameTestCase {
         waitForPage("Home")
     }
 
+    // The home page shows no home button (it is built when first needed),
+    // later pages do, except while the turn is locked; its place in the
+    // header is kept throughout.
     function test_homeButtonVisibility() {
-        const button = find("homeButton")
-        compare(button.enabled, false)
-        compare(button.opacity, 0)
+        const button = () => findChild(game, "homeButton")
+        const viewerX = find("groupViewer").mapToItem(null, 0, 0).x
+        verify(!button() || button().opacity === 0)
         goTo("Leaderboard")
-        compare(button.enabled, true)
-        compare(button.opacity, 1)
+        compare(button().enabled, true)
+        compare(button().opacity, 1)
+        compare(find("groupViewer").mapToItem(null, 0, 0).x, viewerX)
         game.switchUserLock = true
-        compare(button.enabled, false)
-        compare(button.opacity, 0)
+        compare(button().enabled, false)
+        compare(button().opacity, 0)
         game.switchUserLock = false
-        compare(button.enabled, true)
+        compare(button().enabled, true)
+        goTo("Home")
+        compare(button().enabled, false)
+        compare(button().opacity, 0)
     }
 
     function test_homeButtonEndsTheGame() {

@@ -1,13 +1,24 @@
 // Renders one SVG picture into a PNG (or ICO, or PPM) file at build time.
 //
 //   svgrender [--size WxH] [--format png|ico|ppm] <source.svg> <target>
+//   svgrender --size WxH --copy-of <picture> <target>
 //
 // Without --size the picture keeps the size the SVG declares. The format is
 // never taken from the target's suffix, so a target without one still gets
 // PNG data. PPM is for large opaque pictures that must appear fast: it holds
 // the same pixels uncompressed, which decode in a fraction of the time.
+//
+// --copy-of writes a smaller copy of an opaque picture as PPM, with the
+// picture's origin line in its header (the game looks there before it takes
+// the copy in the picture's place). The copy is the picture filtered down, not
+// the drawing rendered again: at half the size it holds the very pixels the
+// window drew from the full picture, and a window keeps looking the same
+// whichever of the two it reads.
+
+#include "pictureorigin.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -34,6 +45,40 @@ bool parseSize(const QString &text, QSize *size)
     return widthOk && heightOk && !size->isEmpty();
 }
 
+// Writes `picture` filtered down to `size` as a PPM copy that names its origin.
+int writeCopy(const QString &picture, QSize size, const QString &target)
+{
+    const QByteArray origin = pictureOrigin(picture);
+    QImage image(picture);
+    if (origin.isEmpty() || image.isNull())
+        return fail(QStringLiteral("%1 is missing or not a picture").arg(picture));
+    if (image.hasAlphaChannel())
+        return fail(QStringLiteral("%1 is not opaque and has no PPM copy").arg(picture));
+    // Filtered down as the window's software renderer draws a scaled picture.
+    QImage copy(size, QImage::Format_RGB32);
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), image.convertToFormat(QImage::Format_RGB32));
+    painter.end();
+    image = copy;
+
+    QByteArray data = "P6\n" + origin + '\n' + QByteArray::number(image.width()) + ' '
+            + QByteArray::number(image.height()) + "\n255\n";
+    data.reserve(data.size() + qsizetype(image.width()) * image.height() * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            data.append(char(qRed(line[x])));
+            data.append(char(qGreen(line[x])));
+            data.append(char(qBlue(line[x])));
+        }
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
+        return fail(QStringLiteral("could not write %1").arg(target));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,13 +93,23 @@ int main(int argc, char *argv[])
                                         QStringLiteral("WxH"));
     const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("png (default), ico or ppm."),
                                           QStringLiteral("format"), QStringLiteral("png"));
+    const QCommandLineOption copyOption(QStringLiteral("copy-of"),
+                                        QStringLiteral("Writes a smaller PPM copy of this picture instead."),
+                                        QStringLiteral("picture"));
     parser.addOption(sizeOption);
     parser.addOption(formatOption);
+    parser.addOption(copyOption);
     parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("The SVG file."));
     parser.addPositionalArgument(QStringLiteral("target"), QStringLiteral("The picture to write."));
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(copyOption)) {
+        QSize size;
+        if (files.size() != 1 || !parseSize(parser.value(sizeOption), &size))
+            parser.showHelp(1);
+        return writeCopy(parser.value(copyOption), size, files.at(0));
+    }
     if (files.size() != 2)
         parser.showHelp(1);
     const QString source = files.at(0);

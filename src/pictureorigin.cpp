@@ -1,0 +1,25 @@
+#include "pictureorigin.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+// How much of each end of the picture the checksum reads: enough to tell two
+// pictures apart, little enough to cost the first frame nothing.
+constexpr qint64 endBytes = 64 * 1024;
+
+} // namespace
+
+QByteArray pictureOrigin(const QString &picture)
+{
+    QFile file(picture);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(file.read(endBytes));
+    if (size > endBytes && file.seek(qMax(endBytes, size - endBytes)))
+        hash.addData(file.read(endBytes));
+    return "# made from " + QByteArray::number(size) + " bytes, ends " + hash.result().toHex();
+}
