@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import "qrc:/qml/General/"
 
 // The window's header row: home button, full-screen button, undo button, the
-// playing group's score bar and the logo. The home and undo buttons are built
-// the first time they are needed: the home page shows neither.
+// playing group's score bar and the logo. The home and undo buttons and the
+// score bar are built the first time they are needed: a window that opens on
+// the home page shows none of them.
 RowLayout {
     id: root
 
@@ -74,13 +75,19 @@ RowLayout {
         }
     }
 
-    MainGroupViewer {
-        objectName: "groupViewer"
+    // Built when a group first plays; its place is kept from the start.
+    Loader {
         Layout.fillWidth: true
         // The undo button, while there is something to undo, takes what it needs of the gap.
         Layout.leftMargin: Math.max(0, 86 - 60 - root.spacing
                                     - (undoButton.visible ? undoButton.width + root.spacing : 0))
         Layout.preferredHeight: 86
+        active: Bridge.selectedGroup !== "" || status === Loader.Ready
+        onLoaded: item.rebuild()
+
+        sourceComponent: MainGroupViewer {
+            objectName: "groupViewer"
+        }
     }
 
     // 80 high as the bundled logo, decoded at the size it is drawn.

@@ -85,12 +85,12 @@ GameTestCase {
     // header is kept throughout.
     function test_homeButtonVisibility() {
         const button = () => findChild(game, "homeButton")
-        const viewerX = find("groupViewer").mapToItem(null, 0, 0).x
+        const logoX = find("logo").mapToItem(null, 0, 0).x
         verify(!button() || button().opacity === 0)
         goTo("Leaderboard")
         compare(button().enabled, true)
         compare(button().opacity, 1)
-        compare(find("groupViewer").mapToItem(null, 0, 0).x, viewerX)
+        compare(find("logo").mapToItem(null, 0, 0).x, logoX)
         game.switchUserLock = true
         compare(button().enabled, false)
         compare(button().opacity, 0)
