@@ -122,18 +122,33 @@ endforeach()
 # it: the full size takes four times as long to read and hold as 1280 x 800.
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
 trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600 FORMAT ppm)
-foreach(size 1280x800 1920x1200)
-    set(copy ${trivion_images}/sizes/MainBackground-${size})
+trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
+
+# trivion_copy(<picture> <size> [DECODED]): a smaller copy of a laid-out
+# picture, in images/sizes/, for windows that need no more (see svgrender).
+function(trivion_copy picture size)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "DECODED" "" "")
+    set(copy ${trivion_images}/sizes/${picture}-${size})
+    set(options)
+    if(arg_DECODED)
+        list(APPEND options --decoded)
+    endif()
     add_custom_command(OUTPUT ${copy}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${trivion_images}/sizes
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:trivion_svgrender> --size ${size} --copy-of ${trivion_images}/MainBackground ${copy}
-        DEPENDS trivion_svgrender ${trivion_images}/MainBackground
-        COMMENT "Copying the background at ${size}"
+            $<TARGET_FILE:trivion_svgrender> --size ${size} --copy-of ${trivion_images}/${picture} ${options} ${copy}
+        DEPENDS trivion_svgrender ${trivion_images}/${picture}
+        COMMENT "Copying ${picture} at ${size}"
         VERBATIM)
-    list(APPEND trivion_generated_assets ${copy})
-endforeach()
-trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
+    set(trivion_generated_assets ${trivion_generated_assets} ${copy} PARENT_SCOPE)
+endfunction()
+
+# The background is stretched over the window by the renderer; the logo is
+# decoded at the height it is drawn (80 at 1280 x 800, 108 at 1920 x 1080).
+trivion_copy(MainBackground 1280x800)
+trivion_copy(MainBackground 1920x1200)
+trivion_copy(Logo.png 240x80 DECODED)
+trivion_copy(Logo.png 324x108 DECODED)
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)
 foreach(category bahrevary elm honary iranShenasy ketabshenasy khanevadeh mazhaby tarykh)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Trivion.Pictures
 import "qrc:/qml/General/"
 
 // The window's header row: home button, full-screen button, undo button, the
@@ -83,20 +84,23 @@ RowLayout {
                                     - (undoButton.visible ? undoButton.width + root.spacing : 0))
         Layout.preferredHeight: 86
         active: Bridge.selectedGroup !== "" || status === Loader.Ready
-        onLoaded: item.rebuild()
-
-        sourceComponent: MainGroupViewer {
-            objectName: "groupViewer"
+        // By address, so that not even its document is read before it is needed.
+        source: "qrc:/qml/MainGroupViewer.qml"
+        onLoaded: {
+            item.objectName = "groupViewer"
+            item.rebuild()
         }
     }
 
-    // 80 high as the bundled logo, decoded at the size it is drawn.
+    // 80 high as the bundled logo, decoded at the size it is drawn, from the
+    // smallest of its prepared sizes that is high enough.
     Image {
         objectName: "logo"
         Layout.margins: 12
         Layout.preferredHeight: 80
         Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
-        source: global.brURL + "/resources/images/Logo.png"
+        source: PictureSizes.sized(AppDir + "/resources/images/Logo.png", 0,
+                                   Math.ceil(Math.ceil(80 * global.uiScale) * Screen.devicePixelRatio))
         sourceSize.height: Math.ceil(80 * global.uiScale)
         fillMode: Image.PreserveAspectFit
         // Small: read before the first frame, like the background.

@@ -47,7 +47,8 @@ ApplicationWindow {
     // A repeatable message is shown again even while the same text is on
     // screen: each of several equal awards is announced.
     function toast(message, type, repeatable) {
-        messageCenter.active = true
+        if (!messageCenter.item)
+            messageCenter.setSource("qrc:/qml/General/MessageCenter.qml", { "objectName": "messageCenter" })
         messageCenter.item.createMessage(message, type, true, repeatable === true)
     }
 
@@ -78,8 +79,9 @@ ApplicationWindow {
             Bridge.saveFullScreen(global.visibility === Window.FullScreen)
     }
 
+    // By address, so that the multimedia module is not even imported before.
     function loadSounds() {
-        sounds.active = true
+        sounds.setSource("qrc:/qml/MainSounds.qml", { "folder": global.brURL + "/resources/audio" })
     }
 
     function playMusic() {
@@ -152,7 +154,7 @@ ApplicationWindow {
     MainOverlayFit {
         id: overlayFit
 
-        target: global.popupLayer
+        overlay: global.popupLayer
         window: global
     }
 
@@ -241,12 +243,7 @@ ApplicationWindow {
     Loader {
         id: messageCenter
 
-        active: false
-
-        sourceComponent: MessageCenter {
-            objectName: "messageCenter"
-            topInset: header.y + header.height + 12
-        }
+        onLoaded: item.topInset = Qt.binding(() => header.y + header.height + 12)
     }
 
     // Saves that failed and files that could not be read are told on screen,
@@ -300,11 +297,6 @@ ApplicationWindow {
         id: sounds
 
         objectName: "sounds"
-        active: false
         onLoaded: global.playMusic()
-
-        sourceComponent: MainSounds {
-            folder: global.brURL + "/resources/audio"
-        }
     }
 }

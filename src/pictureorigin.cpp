@@ -21,5 +21,6 @@ QByteArray pictureOrigin(const QString &picture)
     hash.addData(file.read(endBytes));
     if (size > endBytes && file.seek(qMax(endBytes, size - endBytes)))
         hash.addData(file.read(endBytes));
-    return "# made from " + QByteArray::number(size) + " bytes, ends " + hash.result().toHex();
+    // Short enough to be stored as plain text in a PNG (longer text is compressed).
+    return QByteArray::number(size) + '-' + hash.result().left(10).toHex();
 }

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The comment line that a smaller copy of a picture carries in its header to
-// name the picture it was made from: its size in bytes and a checksum of its
-// first and last bytes. Empty when the picture cannot be read.
+// The mark that a smaller copy of a picture carries near its start to name the
+// picture it was made from: its size in bytes and a checksum of its first and
+// last bytes. Empty when the picture cannot be read.
 QByteArray pictureOrigin(const QString &picture);

@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// How far into a copy its origin line is looked for.
+constexpr qint64 originReach = 512;
+
+} // namespace
+
 QString PictureSizes::copyPath(const QString &picture, QSize size)
 {
     const QFileInfo info(picture);
@@ -27,7 +34,7 @@ const QList<PictureSizes::Copy> &PictureSizes::copiesOf(const QString &picture)
     const QStringList names =
             folder.exists() ? folder.entryList({info.fileName() + QStringLiteral("-*x*")}, QDir::Files) : QStringList();
     if (!names.isEmpty()) {
-        const QByteArray origin = '\n' + pictureOrigin(picture) + '\n';
+        const QByteArray origin = pictureOrigin(picture);
         const QRegularExpression sizePattern(QRegularExpression::anchoredPattern(
                 QRegularExpression::escape(info.fileName()) + QStringLiteral("-([0-9]{1,5})x([0-9]{1,5})")));
         for (const QString &name : names) {
@@ -35,8 +42,8 @@ const QList<PictureSizes::Copy> &PictureSizes::copiesOf(const QString &picture)
             if (!match.hasMatch())
                 continue;
             QFile copy(folder.filePath(name));
-            // The comment sits right after the format's two-letter signature.
-            if (origin.size() <= 2 || !copy.open(QIODevice::ReadOnly) || copy.read(2 + origin.size()).mid(2) != origin)
+            // A comment of the header (PPM) or a text chunk before the pixels (PNG).
+            if (origin.isEmpty() || !copy.open(QIODevice::ReadOnly) || !copy.read(originReach).contains(origin))
                 continue;
             copies.append({QSize(match.captured(1).toInt(), match.captured(2).toInt()), copy.fileName()});
         }

@@ -11,9 +11,8 @@
 // smaller sizes, so that a window reads and holds no more pixels than it
 // shows: the copies of <folder>/<name> are <folder>/sizes/<name>-<W>x<H>.
 // Each copy names the picture it was made from (its size in bytes and a
-// checksum of its first and last bytes) in a comment line of its header, so
-// that a picture a host swapped in is never hidden behind copies of the one
-// it replaced.
+// checksum of its first and last bytes) near its start, so that a picture a
+// host swapped in is never hidden behind copies of the one it replaced.
 class PictureSizes : public QObject
 {
     Q_OBJECT

@@ -72,7 +72,8 @@ Item {
             return
         event.accepted = true
         if (name === "F1" || name === "?") {
-            sheet.active = true
+            if (!sheet.item)
+                sheet.setSource("qrc:/qml/General/KeySheet.qml", { "objectName": "keySheet", "parent": Overlay.overlay })
             sheet.item.entries = root.sheetEntries()
             sheet.item.toggle()
             return
@@ -158,12 +159,5 @@ Item {
     // Built the first time it is asked for.
     Loader {
         id: sheet
-
-        active: false
-
-        sourceComponent: KeySheet {
-            objectName: "keySheet"
-            parent: Overlay.overlay
-        }
     }
 }

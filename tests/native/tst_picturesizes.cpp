@@ -42,8 +42,8 @@ bool writeFile(const QString &path, const QByteArray &data)
 bool writeCopy(const QString &picture, QSize size, const QByteArray &origin)
 {
     return writeFile(PictureSizes::copyPath(picture, size),
-                     "P6\n" + origin + "\n" + QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height())
-                             + "\n255\n" + QByteArray(12, '\0'));
+                     "P6\n# made from " + origin + "\n" + QByteArray::number(size.width()) + ' '
+                             + QByteArray::number(size.height()) + "\n255\n" + QByteArray(12, '\0'));
 }
 
 } // namespace
