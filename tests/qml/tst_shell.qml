@@ -171,10 +171,12 @@ GameTestCase {
     readonly property int toastCount: game ? toasts().length : 0
 
     function test_scoreBarFollowsTheGroup() {
-        const viewer = find("groupViewer")
-        compare(viewer.opacity, 0)
+        // Until a group plays there is no bar to see (none is even built).
+        const unseen = findChild(game, "groupViewer")
+        verify(!unseen || unseen.opacity === 0)
         Bridge.selectedGroup = "g1"
         compare(Bridge.selectedUser, "f-light")
+        const viewer = find("groupViewer")
         compare(viewer.opacity, 1)
         const light = find("scoreCell_f-light")
         const dark = find("scoreCell_f-dark")
