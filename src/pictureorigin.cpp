@@ -5,9 +5,10 @@
 
 namespace {
 
-// How much of each end of the picture the checksum reads: enough to tell two
-// pictures apart, little enough to cost the first frame nothing.
-constexpr qint64 endBytes = 64 * 1024;
+// How much of each end of the picture the checksum reads: with the size,
+// enough to tell two pictures apart (headers, first and last rows of pixels),
+// little enough to cost the first frame nothing.
+constexpr qint64 endBytes = 4096;
 
 } // namespace
 

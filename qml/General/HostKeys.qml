@@ -16,6 +16,8 @@ Item {
     property bool switching: false
     property bool homeEnabled: false
     readonly property var keyMap: mapLoader.item
+    // The key maps are read from the first key the host presses on.
+    property bool keysUsed: false
     // The question on screen is being answered: nothing may change under it.
     readonly property bool undoLocked: root.pageKey === "Question" && root.page !== null && root.page.answered === false
     readonly property bool canUndo: Bridge.undoJournal.count > 0 && !root.undoLocked && !root.switching
@@ -70,6 +72,7 @@ Item {
         const name = root.keyName(event)
         if (name === "")
             return
+        root.keysUsed = true
         event.accepted = true
         if (name === "F1" || name === "?") {
             if (!sheet.item)
@@ -152,6 +155,7 @@ Item {
     Loader {
         id: mapLoader
 
+        active: root.keysUsed
         source: root.keyMaps[root.pageKey] ?? ""
         onLoaded: item.page = Qt.binding(() => root.page)
     }
