@@ -2,6 +2,7 @@
 
 #include "displaysettings.h"
 #include "jsonarraystore.h"
+#include "questionsummarycache.h"
 #include "recordlists.h"
 #include "savequeue.h"
 #include "undojournal.h"
@@ -129,6 +130,12 @@ public:
     Q_INVOKABLE QString hostKeyName(int key, const QString &text, quint32 nativeScanCode,
                                     const QString &platform) const;
     Q_INVOKABLE QString todayText() const;
+    // All the questions tab counts: "categories" as questionCategories gives
+    // them, "newBundled" as countNewBundledQuestions. Kept ready after each
+    // change, so that it answers at once however big the bank.
+    Q_INVOKABLE QJsonObject questionBankSummary() const;
+    // The question bank that ships with the game.
+    static QJsonArray bundledQuestions();
 
     UndoJournal *undoJournal() { return &m_journal; }
     // Where exported pictures and tables go; the user's documents by default.
@@ -171,4 +178,5 @@ private:
     // How the window was last shown (display.json).
     DisplaySettings m_display;
     RecordLists m_lists {this};
+    mutable QuestionSummaryCache m_questionSummary {this};
 };

@@ -6,6 +6,7 @@
 #include "applicationbridge.h"
 #include "questionbank.h"
 #include "questioncategories.h"
+#include "questioncounts.h"
 #include "questionkeys.h"
 #include "questiontable.h"
 #include "questionvalidator.h"
@@ -41,14 +42,42 @@ QString localPath(const QString &fileUrl)
     return url.isLocalFile() ? url.toLocalFile() : fileUrl;
 }
 
+} // namespace
+
+// Read once: it is part of the executable and never changes.
+QJsonArray ApplicationBridge::bundledQuestions()
+{
+    static const QJsonArray bank = [] {
+        QFile file(bundledBankPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning() << "The bundled question bank is missing:" << bundledBankPath;
+            return QJsonArray();
+        }
+        return QJsonDocument::fromJson(file.readAll()).array();
+    }();
+    return bank;
+}
+
+namespace {
+
 QJsonArray bundledBank()
 {
-    QFile file(bundledBankPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "The bundled question bank is missing:" << bundledBankPath;
-        return {};
+    return ApplicationBridge::bundledQuestions();
+}
+
+QJsonArray categoriesJson(const QuestionCounts::Summary &summary)
+{
+    QJsonArray categories;
+    const QList<QuestionCategories::Category> &all = QuestionCategories::all();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        categories.append(QJsonObject {
+                {QStringLiteral("title"), all.at(i).title},
+                {QStringLiteral("display"), all.at(i).display},
+                {QStringLiteral("left"), summary.categories.at(i).left},
+                {QStringLiteral("asked"), summary.categories.at(i).asked},
+        });
     }
-    return QJsonDocument::fromJson(file.readAll()).array();
+    return categories;
 }
 
 // Text files for spreadsheet programs: UTF-8 with a byte order mark, which
@@ -84,21 +113,14 @@ QJsonObject validationResult(const QuestionValidator::Result &result)
 
 QJsonArray ApplicationBridge::questionCategories() const
 {
-    // One pass over the log for all eight.
-    const QJsonArray asked = QuestionBank::askedQuestions(m_questionList, m_answersList, QString());
-    QJsonArray categories;
-    for (const QuestionCategories::Category &category : QuestionCategories::all()) {
-        int askedCount = 0;
-        for (const QJsonValue record : asked)
-            askedCount += QuestionCategories::matches(record.toObject(), category.title) ? 1 : 0;
-        categories.append(QJsonObject {
-                {QStringLiteral("title"), category.title},
-                {QStringLiteral("display"), category.display},
-                {QStringLiteral("left"), countQuestionCategory(category.title)},
-                {QStringLiteral("asked"), askedCount},
-        });
-    }
-    return categories;
+    return categoriesJson(QuestionCounts::summarize(m_questionList, m_answersList, {}));
+}
+
+QJsonObject ApplicationBridge::questionBankSummary() const
+{
+    const QuestionCounts::Summary summary = m_questionSummary.summary();
+    return {{QStringLiteral("categories"), categoriesJson(summary)},
+            {QStringLiteral("newBundled"), summary.newBundled}};
 }
 
 QString ApplicationBridge::categoryTitle(const QString &category) const

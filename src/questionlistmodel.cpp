@@ -5,6 +5,7 @@
 #include "questionkeys.h"
 #include "questiontext.h"
 
+#include <QHash>
 #include <QJsonObject>
 
 namespace {
@@ -77,13 +78,27 @@ void QuestionListModel::refilter()
         }
     }
 
+    // Without a category the records are only read for the search; a
+    // category is looked up once per spelling, not compared per record.
     QList<qsizetype> rows;
+    rows.reserve(m_bank.size());
+    QHash<QString, bool> inCategory;
+    const QString categoryKey = QuestionKeys::category();
     for (qsizetype i = m_bank.size() - 1; i >= 0; --i) {
-        const QJsonObject record = m_bank.at(i).toObject();
-        if (!m_category.isEmpty() && !QuestionCategories::matches(record, m_category))
-            continue;
         if (!needle.isEmpty() && !m_searchText.at(i).contains(needle))
             continue;
+        if (!m_category.isEmpty()) {
+            const QJsonObject record = m_bank.at(i).toObject();
+            const auto value = record.constFind(categoryKey);
+            if (value == record.constEnd())
+                continue;
+            const QString text = value->toString();
+            auto known = inCategory.constFind(text);
+            if (known == inCategory.constEnd())
+                known = inCategory.insert(text, QuestionText::looselyEqual(text, m_category));
+            if (!*known)
+                continue;
+        }
         rows.append(i);
     }
 

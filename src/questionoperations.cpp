@@ -3,6 +3,7 @@
 
 #include "applicationbridge.h"
 #include "questioncategories.h"
+#include "questioncounts.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -16,6 +17,10 @@ static bool hasCategory(const QJsonObject &question, const QString &category)
 
 int ApplicationBridge::countQuestionCategory(const QString &category) const
 {
+    // The game's categories are counted ahead, all at once.
+    const int known = QuestionCounts::CategoryIndex().of(category);
+    if (known >= 0)
+        return m_questionSummary.summary().categories.at(known).left;
     int count = 0;
     for (const QJsonValue element : m_questionList) {
         if (hasCategory(element.toObject(), category))

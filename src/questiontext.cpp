@@ -98,6 +98,18 @@ QString looseKey(const QString &text)
     return key;
 }
 
+quint64 looseHash(const QString &text)
+{
+    // FNV-1a over the significant characters.
+    quint64 hash = 14695981039346656037ULL;
+    LooseReader reader(text);
+    for (int c = reader.next(); c >= 0; c = reader.next()) {
+        hash ^= quint64(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 } // namespace QuestionText
 
 QString QuestionText::cellText(const QJsonValue &value)

@@ -21,6 +21,10 @@ bool looselyEqual(const QString &a, const QString &b);
 // The form looselyEqual compares, for hashing and searching.
 QString looseKey(const QString &text);
 
+// A hash of looseKey(text), worked out without making the key: loosely equal
+// texts hash alike. For sifting many texts before comparing the few that may match.
+quint64 looseHash(const QString &text);
+
 // A cell read from a record: text as it is, a number written out, else empty.
 QString cellText(const QJsonValue &value);
 

@@ -17,9 +17,50 @@ bool writeArray(const QString &path, const QJsonArray &array)
             && file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) != -1;
 }
 
+QJsonObject question(int i)
+{
+    static const QStringList categories = {
+            QStringLiteral(u"بهره وری در کار و صنعت"),
+            QStringLiteral(u"علم، طبیعت و دانش عمومی"),
+            QStringLiteral(u"هنری و ورزشی"),
+            QStringLiteral(u"ایران شناسی و هویت ملی"),
+            QStringLiteral(u"کتاب شناسی و فرهنگ مطالعه"),
+            QStringLiteral(u"خانواده، تربیت و سبک زندگی فرهنگی"),
+            QStringLiteral(u"مذهبی، اخلاقی و احکام روزمره"),
+            QStringLiteral(u"تاریخ ایران و جهان"),
+    };
+    return {{QStringLiteral("_id"), QStringLiteral("q%1").arg(i)},
+            {QStringLiteral(u"دسته بندی"), categories.at(i % categories.size())},
+            {QStringLiteral(u"سوال"),
+             QStringLiteral(u"پرسش شمارهٔ %1 دربارهٔ تاریخ و فرهنگ ایران زمین کدام است؟").arg(i)},
+            {QStringLiteral("A"), QStringLiteral(u"گزینهٔ نخست %1").arg(i)},
+            {QStringLiteral("B"), QStringLiteral(u"گزینهٔ دوم %1").arg(i)},
+            {QStringLiteral("C"), QStringLiteral(u"گزینهٔ سوم %1").arg(i)},
+            {QStringLiteral("D"), QStringLiteral(u"گزینهٔ چهارم %1").arg(i)},
+            {QStringLiteral(u"گزینه صحیح"), QStringLiteral("B")},
+            {QStringLiteral(u"امتیاز"), 10}};
+}
+
+bool writeQuestions(const QString &dataDir, int questions)
+{
+    QJsonArray bank;
+    for (int i = 0; i < questions; ++i)
+        bank.append(question(i));
+    QJsonArray log;
+    for (int i = questions; i < questions + 2000; ++i) {
+        QJsonObject answer = question(i);
+        answer.insert(QStringLiteral("user"), QStringLiteral("f0"));
+        answer.insert(QStringLiteral("userWasRight"), i % 3 != 0);
+        answer.insert(QStringLiteral("userAnswer"), i % 3 != 0 ? QStringLiteral("B") : QStringLiteral("C"));
+        log.append(answer);
+    }
+    return writeArray(dataDir + QStringLiteral("/questions.json"), bank)
+            && writeArray(dataDir + QStringLiteral("/answers.json"), log);
+}
+
 } // namespace
 
-bool writeBenchData(const QString &dataDir, int families, int groups, const QString &bankFile)
+bool writeBenchData(const QString &dataDir, int families, int groups, const QString &bankFile, int questions)
 {
     // A fixed seed: every run and every build sees the same data.
     QRandomGenerator random(13);
@@ -45,7 +86,9 @@ bool writeBenchData(const QString &dataDir, int families, int groups, const QStr
 
     QDir().mkpath(dataDir);
     QFile::remove(dataDir + QStringLiteral("/questions.json"));
-    return writeArray(dataDir + QStringLiteral("/families.json"), familyArray)
-            && writeArray(dataDir + QStringLiteral("/groups.json"), groupArray)
-            && (bankFile.isEmpty() || QFile::copy(bankFile, dataDir + QStringLiteral("/questions.json")));
+    const bool bank = questions >= 0
+            ? writeQuestions(dataDir, questions)
+            : bankFile.isEmpty() || QFile::copy(bankFile, dataDir + QStringLiteral("/questions.json"));
+    return bank && writeArray(dataDir + QStringLiteral("/families.json"), familyArray)
+            && writeArray(dataDir + QStringLiteral("/groups.json"), groupArray);
 }

@@ -55,11 +55,15 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
     for (const QString &page : pages)
         m_steps.append({page, [this] { loadPage(QString()); }, [this, page] { loadPage(page); }});
 
-    // The settings' second tab and the membership dialog of its first group.
+    // The settings' second and third tab and the membership dialog of its first group.
     const auto openSettings = [this] { loadPage(QStringLiteral("Settings")); };
     m_steps.append({QStringLiteral("Settings/groups tab"), openSettings, [this] {
                         m_loader->property("item").value<QObject *>()->setProperty("selectedSetting",
                                                                                    QStringLiteral("Groups"));
+                    }});
+    m_steps.append({QStringLiteral("Settings/questions tab"), openSettings, [this] {
+                        m_loader->property("item").value<QObject *>()->setProperty("selectedSetting",
+                                                                                   QStringLiteral("Questions"));
                     }});
     m_steps.append({QStringLiteral("Settings/membership dialog"),
                     [this, openSettings] {

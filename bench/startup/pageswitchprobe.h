@@ -15,8 +15,8 @@ class QQuickWindow;
 // can be drawn (to the end of the next frame's polish, where lists create
 // their visible rows). Processor time rather than wall time: the figures
 // should not depend on what else the machine is doing.
-// Besides the pages it opens the settings' groups tab and the membership
-// dialog, which build lists of their own.
+// Besides the pages it opens the settings' groups tab, its questions tab and
+// the membership dialog, which build lists of their own.
 class PageSwitchProbe : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
-// bench_startup game|label|bare [pages [rounds]] [grab <folder>] [families <n> groups <n>] [document <file>]
+// bench_startup game|label|bare [pages [rounds]] [grab <folder>] [families <n> groups <n> [questions <n>]]
+//               [document <file>]
 //
 // Starts like the game does and prints the time from main() to the first frame
 // and to the first complete frame (no picture or page still loading), each with
@@ -8,7 +9,8 @@
 // label; "bare" the same window without the label. "pages" goes on to time
 // every page, `rounds` times each (10); "grab" saves a picture of every page.
 // "families" and "groups" run over generated data of that size instead of the
-// data folder beside the executable. "document" loads another main document
+// data folder beside the executable; "questions" adds a generated bank of
+// that size and an answer log of 2,000. "document" loads another main document
 // in the place of the game's, to try out a change without building.
 
 #include "applicationbridge.h"
@@ -50,7 +52,7 @@ int main(int argc, char *argv[])
     const QString kind = arguments.value(1);
     if (kind != QLatin1String("game") && kind != QLatin1String("label") && kind != QLatin1String("bare")) {
         QTextStream(stderr) << "usage: bench_startup game|label|bare [pages [rounds]] [grab <folder>] "
-                               "[families <n> groups <n>]\n";
+                               "[families <n> groups <n> [questions <n>]]\n";
         return 2;
     }
     const bool pages = arguments.contains(QStringLiteral("pages"));
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     const QString grabFolder = grabAt > 0 ? arguments.value(grabAt + 1) : QString();
     const int families = numberAfter(arguments, QStringLiteral("families"), -1);
     const int groups = numberAfter(arguments, QStringLiteral("groups"), 20);
+    const int questions = numberAfter(arguments, QStringLiteral("questions"), -1);
 
     setUpApplication();
 
@@ -66,7 +69,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<ApplicationBridge> bridge;
     if (families >= 0) {
         const QString bank = QCoreApplication::applicationDirPath() + QStringLiteral("/data/questions.json");
-        if (!writeBenchData(generated.path(), families, groups, bank)) {
+        if (!writeBenchData(generated.path(), families, groups, bank, questions)) {
             QTextStream(stderr) << "could not write the benchmark data\n";
             return 1;
         }

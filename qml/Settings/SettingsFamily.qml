@@ -140,7 +140,7 @@ Item {
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
 
-                        IconButton {
+                        RowIconButton {
                             objectName: "familyDelete_" + row.familyId
                             anchors.left: parent.left
                             anchors.top: parent.top

@@ -151,7 +151,7 @@ Item {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
 
-                    IconButton {
+                    RowIconButton {
                         objectName: "groupDelete_" + row.groupId
                         materialIcon: "mdi-trash-can"
                         materialIconColor: "red"
@@ -161,7 +161,7 @@ Item {
                         }
                     }
 
-                    IconButton {
+                    RowIconButton {
                         objectName: "groupEdit_" + row.groupId
                         materialIcon: "mdi-account-edit"
                         materialIconColor: "black"
@@ -196,7 +196,7 @@ Item {
                             name: "افزودن"
                             familyColor: "grey"
 
-                            IconButton {
+                            RowIconButton {
                                 anchors.fill: parent
                                 materialIcon: "mdi-plus"
                                 materialIconColor: "white"

@@ -23,8 +23,9 @@ Item {
     readonly property int askedCount: root.sum("asked")
 
     function refresh() {
-        root.categories = Bridge.questionCategories()
-        root.newBundled = Bridge.countNewBundledQuestions()
+        const summary = Bridge.questionBankSummary()
+        root.categories = summary.categories
+        root.newBundled = summary.newBundled
     }
 
     function sum(key) {

@@ -90,6 +90,7 @@ void tst_Bridge::metaObjectOrder()
             "saveStandingsCsv()",
             "hostKeyName(int,QString,uint,QString)",
             "todayText()",
+            "questionBankSummary()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;

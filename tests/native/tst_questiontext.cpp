@@ -83,6 +83,8 @@ void tst_QuestionText::looselyEqual()
     QCOMPARE(QuestionText::looselyEqual(a, b), equal);
     QCOMPARE(QuestionText::looselyEqual(b, a), equal);
     QCOMPARE(QuestionText::looseKey(a) == QuestionText::looseKey(b), equal);
+    if (equal)
+        QCOMPARE(QuestionText::looseHash(a), QuestionText::looseHash(b));
 }
 
 void tst_QuestionText::categories_data()
