@@ -165,6 +165,8 @@ ApplicationWindow {
     }
 
     Image {
+        id: background
+
         objectName: "background"
         anchors.fill: parent
         // The smallest of the picture's prepared sizes that covers the
@@ -178,8 +180,11 @@ ApplicationWindow {
         // it: stored uncompressed, it decodes in a few milliseconds, less than
         // the extra frame that loading it on the side would cost.
         asynchronous: false
-        // A window smaller than the smallest size draws it filtered down.
-        mipmap: true
+        // Filtered through mipmaps only where drawn at under three quarters
+        // of its size (a window between two sizes): making them takes a
+        // software OpenGL longer than the rest of the first frame.
+        mipmap: global.width * Screen.devicePixelRatio < 0.75 * background.implicitWidth
+                || global.height * Screen.devicePixelRatio < 0.75 * background.implicitHeight
     }
 
     ColumnLayout {

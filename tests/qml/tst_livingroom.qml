@@ -139,21 +139,23 @@ GameTestCase {
 
     function test_picturesFollowTheWindow_data() {
         return [
-            { tag: "960x600", width: 960, height: 600,
+            { tag: "960x600", width: 960, height: 600, mipmap: false,
               background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
-            { tag: "1280x800", width: 1280, height: 800,
+            { tag: "1280x800", width: 1280, height: 800, mipmap: false,
               background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
-            { tag: "1366x768", width: 1366, height: 768,
+            { tag: "1366x768", width: 1366, height: 768, mipmap: true,
               background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-240x80" },
-            { tag: "1920x1080", width: 1920, height: 1080,
+            { tag: "1920x1080", width: 1920, height: 1080, mipmap: false,
               background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-324x108" },
-            { tag: "3840x2160", width: 3840, height: 2160, background: "MainBackground", logo: "Logo.png" }
+            { tag: "3840x2160", width: 3840, height: 2160, mipmap: false,
+              background: "MainBackground", logo: "Logo.png" }
         ]
     }
 
     // The background and the logo are read at the smallest prepared size that
     // covers the window, and a window that grows (full screen on a TV) has the
-    // larger one before its next frame: never a frame without them.
+    // larger one before its next frame: never a frame without them. A
+    // background drawn much smaller than it is is filtered through mipmaps.
     function test_picturesFollowTheWindow(data) {
         startGame()
         const background = find("background")
@@ -173,6 +175,7 @@ GameTestCase {
         compare(background.status, Image.Ready)
         compare(logo.status, Image.Ready)
         compare(logo.sourceSize.height, Math.ceil(80 * game.uiScale))
+        compare(background.mipmap, data.mipmap)
     }
 
     function test_optionTextGrows_data() {
