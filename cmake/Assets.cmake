@@ -144,11 +144,13 @@ function(trivion_copy picture size)
 endfunction()
 
 # The background is stretched over the window by the renderer; the logo is
-# decoded at the height it is drawn (80 at 1280 x 800, 108 at 1920 x 1080).
+# decoded at the height it is drawn, 80 times the window's scale: on windows
+# of 1280 x 720, 1280 x 800, 1366 x 768, 1920 x 1080, 2560 x 1440 and 3840 x 2160.
 trivion_copy(MainBackground 1280x800)
 trivion_copy(MainBackground 1920x1200)
-trivion_copy(Logo.png 240x80 DECODED)
-trivion_copy(Logo.png 324x108 DECODED)
+foreach(size 216x72 240x80 231x77 324x108 432x144 648x216)
+    trivion_copy(Logo.png ${size} DECODED)
+endforeach()
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)
 foreach(category bahrevary elm honary iranShenasy ketabshenasy khanevadeh mazhaby tarykh)

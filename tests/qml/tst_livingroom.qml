@@ -140,15 +140,19 @@ GameTestCase {
     function test_picturesFollowTheWindow_data() {
         return [
             { tag: "960x600", width: 960, height: 600, mipmap: false,
-              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
+              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
+            { tag: "1280x720", width: 1280, height: 720, mipmap: false,
+              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
             { tag: "1280x800", width: 1280, height: 800, mipmap: false,
               background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
             { tag: "1366x768", width: 1366, height: 768, mipmap: true,
-              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-240x80" },
+              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-231x77" },
             { tag: "1920x1080", width: 1920, height: 1080, mipmap: false,
               background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-324x108" },
+            { tag: "4000x2500", width: 4000, height: 2500, mipmap: false,
+              background: "MainBackground", logo: "Logo.png" },
             { tag: "3840x2160", width: 3840, height: 2160, mipmap: false,
-              background: "MainBackground", logo: "Logo.png" }
+              background: "MainBackground", logo: "sizes/Logo.png-648x216" }
         ]
     }
 
