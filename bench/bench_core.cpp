@@ -2,6 +2,7 @@
 // the file it saves once, the floor that every saving operation stands on.
 
 #include "applicationbridge.h"
+#include "benchfiles.h"
 #include "jsonarraystore.h"
 
 #include <QTemporaryDir>
@@ -37,29 +38,6 @@ static QJsonArray makeFamilies()
     return families;
 }
 
-static QJsonObject makeQuestion(int i)
-{
-    return QJsonObject {{"_id", QStringLiteral("q%1").arg(i)},
-                        {QStringLiteral(u"دسته بندی"), QStringLiteral(u"تاریخ")},
-                        {QStringLiteral(u"سوال"), QStringLiteral(u"پایتخت کدام کشور در کنار دریای خزر قرار دارد؟")},
-                        {"A", QStringLiteral(u"گزینه اول")},
-                        {"B", QStringLiteral(u"گزینه دوم")},
-                        {"C", QStringLiteral(u"گزینه سوم")},
-                        {"D", QStringLiteral(u"گزینه چهارم")},
-                        {QStringLiteral(u"گزینه صحیح"), "A"},
-                        {QStringLiteral(u"امتیاز"), 10}};
-}
-
-static void writeArray(const QString &dir, const QString &fileName, const QJsonArray &array)
-{
-    QFile file(dir + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(array).toJson()) < 0)
-        qFatal("Cannot prepare %s", qPrintable(fileName));
-}
-
-// The log lines would otherwise measure the terminal.
-static void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
-
 class bench_Core : public QObject
 {
     Q_OBJECT
@@ -87,7 +65,7 @@ private:
 
 void bench_Core::initTestCase()
 {
-    qInstallMessageHandler(discardMessage);
+    discardBenchMessages();
 }
 
 // Every benchmark starts from the same files: 1,000 families in 10 groups,
@@ -102,19 +80,14 @@ void bench_Core::init()
         groups.append(QJsonObject {{"_id", groupId(i)}, {"name", QStringLiteral(u"گروه %1").arg(i)}});
     QJsonArray questions;
     for (int i = 0; i < questionCount; ++i)
-        questions.append(makeQuestion(i));
+        questions.append(benchQuestion(i));
     QJsonArray answers;
-    for (int i = 0; i < answerCount; ++i) {
-        QJsonObject answer = makeQuestion(questionCount + i);
-        answer.insert("user", familyId(i % familyCount));
-        answer.insert("userWasRight", i % 3 == 0);
-        answer.insert("userAnswer", "B");
-        answers.append(answer);
-    }
-    writeArray(dir, "families.json", makeFamilies());
-    writeArray(dir, "groups.json", groups);
-    writeArray(dir, "questions.json", questions);
-    writeArray(dir, "answers.json", answers);
+    for (int i = 0; i < answerCount; ++i)
+        answers.append(benchAnswer(questionCount + i, familyId(i % familyCount), i % 3 == 0, "B"));
+    writeBenchArray(dir, "families.json", makeFamilies());
+    writeBenchArray(dir, "groups.json", groups);
+    writeBenchArray(dir, "questions.json", questions);
+    writeBenchArray(dir, "answers.json", answers);
 
     m_bridge = std::make_unique<ApplicationBridge>(dir);
 }

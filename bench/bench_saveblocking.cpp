@@ -6,11 +6,10 @@
 // bench_saveblocking [rounds] [families]
 
 #include "applicationbridge.h"
+#include "benchfiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -28,28 +27,6 @@ static double threadMillis()
 #else
     return 0;
 #endif
-}
-
-static void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
-
-static void writeArray(const QString &dir, const QString &fileName, const QJsonArray &array)
-{
-    QFile file(dir + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(array).toJson()) < 0)
-        qFatal("Cannot prepare %s", qPrintable(fileName));
-}
-
-static QJsonObject question(int i)
-{
-    return QJsonObject {{"_id", QStringLiteral("q%1").arg(i)},
-                        {QStringLiteral(u"دسته بندی"), QStringLiteral(u"تاریخ")},
-                        {QStringLiteral(u"سوال"), QStringLiteral(u"پایتخت کدام کشور در کنار دریای خزر قرار دارد؟")},
-                        {"A", QStringLiteral(u"گزینه اول")},
-                        {"B", QStringLiteral(u"گزینه دوم")},
-                        {"C", QStringLiteral(u"گزینه سوم")},
-                        {"D", QStringLiteral(u"گزینه چهارم")},
-                        {QStringLiteral(u"گزینه صحیح"), "A"},
-                        {QStringLiteral(u"امتیاز"), 10}};
 }
 
 struct Series
@@ -73,7 +50,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 7;
     const int familyCount = argc > 2 ? QByteArray(argv[2]).toInt() : 1000;
-    qInstallMessageHandler(discardMessage);
+    discardBenchMessages();
 
     QJsonArray families;
     for (int i = 0; i < familyCount; ++i)
@@ -85,12 +62,8 @@ int main(int argc, char *argv[])
     QJsonArray questions;
     QJsonArray answers;
     for (int i = 0; i < 10000; ++i) {
-        questions.append(question(i));
-        QJsonObject answer = question(10000 + i);
-        answer.insert("user", "f0");
-        answer.insert("userWasRight", true);
-        answer.insert("userAnswer", "A");
-        answers.append(answer);
+        questions.append(benchQuestion(i));
+        answers.append(benchAnswer(10000 + i, "f0", true, "A"));
     }
 
     Series award[2];
@@ -101,10 +74,10 @@ int main(int argc, char *argv[])
         for (int background = 0; background < 2; ++background) {
             QTemporaryDir dir;
             const QString path = dir.path() + QLatin1Char('/');
-            writeArray(path, "families.json", families);
-            writeArray(path, "groups.json", QJsonArray {QJsonObject {{"_id", "g"}, {"name", "G"}}});
-            writeArray(path, "questions.json", questions);
-            writeArray(path, "answers.json", answers);
+            writeBenchArray(path, "families.json", families);
+            writeBenchArray(path, "groups.json", QJsonArray {QJsonObject {{"_id", "g"}, {"name", "G"}}});
+            writeBenchArray(path, "questions.json", questions);
+            writeBenchArray(path, "answers.json", answers);
             ApplicationBridge bridge(path);
             bridge.storage()->setBackground(background);
             bridge.setSelectedUser("f0");

@@ -4,13 +4,20 @@
 # resources/Fonts/ before building. Otherwise the free Vazirmatn face with
 # Persian digits from the npm package takes their place; the start-up code
 # maps the family names the documents ask for onto it.
+#
+# Both sets draw every digit in Persian, also in Latin text. Key names such as
+# "F1" are drawn with Vazirmatn's Latin-digit face instead, which is embedded
+# either way (and registered only when the key sheet first opens).
 
 set(TRIVION_NODE_MODULES ${CMAKE_SOURCE_DIR}/node_modules)
 set(TRIVION_ICON_FONT ${TRIVION_NODE_MODULES}/@mdi/font/fonts/materialdesignicons-webfont.ttf)
 set(TRIVION_ICON_MAP ${TRIVION_NODE_MODULES}/@mdi/font/scss/_variables.scss)
 set(TRIVION_VAZIRMATN_DIR ${TRIVION_NODE_MODULES}/vazirmatn/misc/Farsi-Digits/fonts/ttf)
 
-foreach(required ${TRIVION_ICON_FONT} ${TRIVION_ICON_MAP} ${TRIVION_VAZIRMATN_DIR}/Vazirmatn-FD-Regular.ttf)
+set(TRIVION_KEY_FONT ${TRIVION_NODE_MODULES}/vazirmatn/fonts/ttf/Vazirmatn-Regular.ttf)
+
+foreach(required ${TRIVION_ICON_FONT} ${TRIVION_ICON_MAP} ${TRIVION_VAZIRMATN_DIR}/Vazirmatn-FD-Regular.ttf
+                 ${TRIVION_KEY_FONT})
     if(NOT EXISTS ${required})
         message(FATAL_ERROR "${required} is missing: run 'npm ci' in the source folder first")
     endif()
@@ -22,10 +29,10 @@ if(TRIVION_LICENSED_FONTS)
     message(STATUS "Embedding the IRANSansXFaNum faces found in resources/Fonts")
 else()
     file(GLOB TRIVION_TEXT_FONTS ${TRIVION_VAZIRMATN_DIR}/Vazirmatn-FD-*.ttf)
-    list(APPEND TRIVION_TEXT_FONTS ${TRIVION_NODE_MODULES}/vazirmatn/OFL.txt)
 endif()
 
-set(TRIVION_FONT_FILES ${TRIVION_ICON_FONT} ${TRIVION_NODE_MODULES}/@mdi/font/LICENSE ${TRIVION_TEXT_FONTS})
+set(TRIVION_FONT_FILES ${TRIVION_ICON_FONT} ${TRIVION_NODE_MODULES}/@mdi/font/LICENSE ${TRIVION_TEXT_FONTS}
+    ${TRIVION_KEY_FONT} ${TRIVION_NODE_MODULES}/vazirmatn/OFL.txt)
 foreach(font ${TRIVION_FONT_FILES})
     get_filename_component(name ${font} NAME)
     if(name STREQUAL "LICENSE")

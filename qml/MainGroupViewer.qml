@@ -4,8 +4,8 @@ import "qrc:/qml/General/"
 import "qrc:/qml/General/Records.js" as Records
 
 // The playing group in the header: each family's colour, score and name, with
-// a marker on the family in turn. A click hands the turn to another family,
-// except while a question is on screen. A group wider than the bar scrolls
+// a marker on the family in turn. A click hands the turn to another family
+// (a step the host can undo), except while a question is on screen. A group wider than the bar scrolls
 // between two arrows, and only the families in view are built, so that even a
 // very large group neither spills over the header nor slows the game.
 Item {
@@ -144,7 +144,7 @@ Item {
                 anchors.fill: parent
                 onClicked: {
                     global.playClick()
-                    Bridge.selectedUser = cell.familyId
+                    Bridge.chooseTurn(cell.familyId)
                 }
             }
         }

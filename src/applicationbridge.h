@@ -136,6 +136,9 @@ public:
     Q_INVOKABLE QJsonObject questionBankSummary() const;
     // The question bank that ships with the game.
     static QJsonArray bundledQuestions();
+    // The host hands the turn to a family of the playing group (the score
+    // bar); recorded like a passed turn.
+    Q_INVOKABLE void chooseTurn(const QString &familyId);
 
     UndoJournal *undoJournal() { return &m_journal; }
     // Where exported pictures and tables go; the user's documents by default.
@@ -168,6 +171,7 @@ private:
     void takeInOutsideEdits();
     void takeIn(const QString &fileName);
     void setQuestionOpen(bool open);
+    void recordTurnChange(const QString &from);
 
     SaveQueue m_saves;
     QFileSystemWatcher *m_watcher = nullptr;

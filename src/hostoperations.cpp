@@ -84,6 +84,19 @@ void ApplicationBridge::passTurn()
 {
     const QString from = m_selectedUser;
     nextFamilyInLine();
+    recordTurnChange(from);
+}
+
+void ApplicationBridge::chooseTurn(const QString &familyId)
+{
+    const QString from = m_selectedUser;
+    setSelectedUser(familyId);
+    recordTurnChange(from);
+}
+
+// A turn taken from nobody (the start of a game) is not a step to undo.
+void ApplicationBridge::recordTurnChange(const QString &from)
+{
     if (from.isEmpty() || m_selectedUser == from)
         return;
     JournalEntry entry;

@@ -1,5 +1,8 @@
 #include "jsonarraystore.h"
 
+#include "keptcopies.h"
+#include "outofrangenumbers.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -8,53 +11,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 JsonArrayStore::JsonArrayStore(const QString &dataDir) : m_dataDir(dataDir) { }
-
-// The file a path names once links are followed, as QSaveFile finds it: a save
-// replaces the link's target and leaves the link in place.
-static QString finalPath(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
-
-// A rename is only durable once the folder that holds the name is synced too;
-// without it a power cut can bring back the old file, or none at all.
-static void syncFolderOf(const QString &filePath)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::fsync(fd) != 0)
-        qWarning() << "Couldn't sync the data folder:" << qt_error_string(errno);
-    ::close(fd);
-#else
-    // NTFS journals the rename that QSaveFile makes; there is no folder handle to flush.
-    Q_UNUSED(filePath);
-#endif
-}
-
-static bool syncFile(const QString &filePath)
-{
-#ifdef Q_OS_UNIX
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return ::fsync(file.handle()) == 0;
-#else
-    QFile file(filePath);
-    return file.open(QIODevice::ReadWrite) && file.flush();
-#endif
-}
 
 JsonArrayStore::Stamp JsonArrayStore::stampOf(const QString &path)
 {
@@ -67,53 +24,6 @@ JsonArrayStore::Stamp JsonArrayStore::stampOf(const QString &path)
         stamp.changed = info.metadataChangeTime();
     }
     return stamp;
-}
-
-QByteArray JsonArrayStore::clampOutOfRangeNumbers(const QByteArray &json)
-{
-    QByteArray result;
-    result.reserve(json.size());
-    bool inString = false;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json.at(i);
-        if (inString) {
-            result.append(c);
-            if (c == '\\' && i + 1 < json.size())
-                result.append(json.at(++i));
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            result.append(c);
-            continue;
-        }
-        if (c != '-' && !(c >= '0' && c <= '9')) {
-            result.append(c);
-            continue;
-        }
-        qsizetype end = i;
-        while (end < json.size() && QByteArrayView("0123456789+-.eE").contains(json.at(end)))
-            ++end;
-        const QByteArray token = json.mid(i, end - i);
-        bool ok = false;
-        token.toDouble(&ok);
-        if (ok) {
-            result.append(token);
-        } else {
-            // A syntactically whole number that does not fit: an exponent below
-            // the smallest double makes it zero, anything else the largest double.
-            const qsizetype exponent = qMax(token.indexOf('e'), token.indexOf('E'));
-            const bool tiny = exponent >= 0 && exponent + 1 < token.size() && token.at(exponent + 1) == '-';
-            if (tiny)
-                result.append("0");
-            else
-                result.append(token.startsWith('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308");
-        }
-        i = end - 1;
-    }
-    return result;
 }
 
 JsonArrayStore::ReadResult JsonArrayStore::read(const QString &fileName, QJsonArray *array, QString *error) const
@@ -162,7 +72,7 @@ JsonArrayStore::ReadResult JsonArrayStore::read(const QString &fileName, QJsonAr
     QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     bool repaired = false;
     if (parseError.error == QJsonParseError::IllegalNumber) {
-        document = QJsonDocument::fromJson(clampOutOfRangeNumbers(data), &parseError);
+        document = QJsonDocument::fromJson(OutOfRangeNumbers::clamp(data), &parseError);
         repaired = document.isArray();
     }
     if (!document.isArray()) {
@@ -270,7 +180,7 @@ bool JsonArrayStore::save(const QJsonArray &array, const QString &fileName, QStr
             keepReason = QStringLiteral("outside-edit");
     }
     if (!keepReason.isEmpty()) {
-        if (!keepAside(fileName, keepReason))
+        if (!KeptCopies::keep(path, keepReason))
             return fail(QStringLiteral("the old contents could not be kept aside"));
         QMutexLocker locker(&m_mutex);
         m_unreadable.remove(fileName);
@@ -294,7 +204,7 @@ bool JsonArrayStore::save(const QJsonArray &array, const QString &fileName, QStr
         qWarning() << "Failed to write JSON data:" << file.errorString();
         return fail(file.errorString());
     }
-    syncFolderOf(finalPath(path));
+    KeptCopies::syncFolderOf(KeptCopies::finalPath(path));
 
     const Stamp stamp = stampOf(path);
     {
@@ -302,42 +212,5 @@ bool JsonArrayStore::save(const QJsonArray &array, const QString &fileName, QStr
         m_seen.insert(fileName, stamp);
     }
     qInfo() << "Successfully wrote" << written << "bytes to" << fileName;
-    return true;
-}
-
-QString JsonArrayStore::unusedKeepPath(const QString &filePath, const QDateTime &time, const QString &reason)
-{
-    const QString base =
-            filePath + QLatin1Char('.') + reason + QLatin1Char('-') + time.toString(u"yyyyMMdd-hhmmss-zzz");
-    QString path = base;
-    for (int counter = 2; QFileInfo::exists(path); ++counter)
-        path = base + QLatin1Char('-') + QString::number(counter);
-    return path;
-}
-
-bool JsonArrayStore::keepAside(const QString &fileName, const QString &reason)
-{
-    const QString filePath = m_dataDir + fileName;
-    if (!QFileInfo::exists(filePath))
-        return true;
-
-    const QString keepPath = unusedKeepPath(filePath, QDateTime::currentDateTime(), reason);
-    // The copy must be on disk before the original is replaced, or a power cut
-    // could leave neither.
-    if (!QFile::copy(filePath, keepPath) || !syncFile(keepPath)) {
-        QFile::remove(keepPath);
-        if (reason == QLatin1String("unreadable"))
-            qWarning() << "Couldn't keep a copy of the unreadable file" << fileName << "so it is not overwritten";
-        else
-            qWarning() << "Couldn't keep a copy of the file changed outside the game" << fileName
-                       << "so it is not overwritten";
-        return false;
-    }
-    syncFolderOf(keepPath);
-    if (reason == QLatin1String("unreadable"))
-        qWarning() << "Kept the unreadable contents of" << fileName << "as" << QFileInfo(keepPath).fileName();
-    else
-        qWarning() << "Kept the contents of" << fileName << "changed outside the game as"
-                   << QFileInfo(keepPath).fileName();
     return true;
 }

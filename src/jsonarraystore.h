@@ -40,14 +40,6 @@ public:
     // does not hold a whole array (an editor may be half way through writing).
     bool reload(const QString &fileName, QJsonArray *array);
 
-    // A path beside filePath, stamped with time, that no file has yet.
-    static QString unusedKeepPath(const QString &filePath, const QDateTime &time,
-                                  const QString &reason = QStringLiteral("unreadable"));
-
-    // Replaces every number too large or too small for a double with the
-    // nearest one that fits, so that one such number does not cost the file.
-    static QByteArray clampOutOfRangeNumbers(const QByteArray &json);
-
 private:
     // What identifies one version of a file on disk.
     struct Stamp
@@ -66,7 +58,6 @@ private:
 
     enum class ReadResult { Missing, Refused, Unparsable, Loaded, Repaired };
     ReadResult read(const QString &fileName, QJsonArray *array, QString *error) const;
-    bool keepAside(const QString &fileName, const QString &reason);
 
     QString m_dataDir;
     mutable QMutex m_mutex;

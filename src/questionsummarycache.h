@@ -4,7 +4,10 @@
 
 #include <QJsonArray>
 #include <QObject>
+#include <QThreadPool>
+#include <atomic>
 #include <future>
+#include <memory>
 
 class ApplicationBridge;
 
@@ -19,6 +22,8 @@ class QuestionSummaryCache : public QObject
 
 public:
     explicit QuestionSummaryCache(const ApplicationBridge *bridge);
+    // Waits for a count still running.
+    ~QuestionSummaryCache() override;
 
     // The counts for the bridge's bank and log as they are now.
     QuestionCounts::Summary summary();
@@ -31,10 +36,17 @@ private:
         std::shared_future<QuestionCounts::Summary> result;
     };
 
+    void changed();
     void startLater();
     void start();
 
     const ApplicationBridge *m_bridge;
     Job m_job;
     bool m_startPending = false;
+    // A change was signalled since the last count was started.
+    bool m_changed = false;
+    // The number of the latest count started: an older one still waiting
+    // for the thread is passed over.
+    std::shared_ptr<std::atomic<int>> m_latest = std::make_shared<std::atomic<int>>(0);
+    QThreadPool m_thread;
 };

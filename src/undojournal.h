@@ -24,7 +24,7 @@ struct JournalEntry
     qsizetype bankIndex = -1;
     QJsonObject answer;
     bool userWasRight = false;
-    // A passed turn within the playing group.
+    // A turn passed on, or handed to a family, within the playing group.
     QString group;
     QString turnFrom;
     QString turnTo;

@@ -3,6 +3,7 @@
 # tests, and lays out data/ and resources/ beside the executable in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/install-missing.sh
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -16,16 +17,7 @@ packages=(
 )
 command -v npm >/dev/null || packages+=(nodejs npm)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # The fonts come from pinned npm packages (package-lock.json).
 npm ls --depth=0 >/dev/null 2>&1 || npm ci --no-audit --no-fund

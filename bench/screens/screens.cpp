@@ -2,12 +2,14 @@
 // bench_screens pages [rounds]
 //
 // Drives the real game window over sample families in a temporary data
-// folder. "shots" saves the screens a living room sees (home, category,
-// question open and judged, the speed variant's revealed answer, pantomime,
-// a 30-family score bar) at 1920 x 1080 and 1280 x 720 as PNG files; run it
-// under Xvfb to get what a real window draws. "pages" times every page build
-// at 1280 x 800 and 1920 x 1080 in interleaved rounds (10), and prints the
-// medians side by side: the build itself and the build up to its first frame.
+// folder. "shots" saves the screens a living room sees (home, category and
+// its cheat sheet, question open and judged, the speed variant's revealed
+// answer, pantomime, a 30-family score bar, a settings dialog, the new-match
+// confirmation, the questions tab, the leaderboard) at 1920 x 1080 and
+// 1280 x 720 as PNG files; run it under Xvfb to get what a real window draws.
+// "pages" times every page build at 1280 x 800 and 1920 x 1080 in
+// interleaved rounds (10), and prints the medians side by side: the build
+// itself and the build up to its first frame.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
@@ -108,6 +110,19 @@ public:
             QTextStream(stdout) << path << '\n';
     }
 
+    // A popup (a dialog, the cheat sheet) drawn in the overlay at the same
+    // scale, shot once it has faded in, and closed again.
+    void shootPopup(QObject *popup, const QString &folder, const QString &name)
+    {
+        if (!popup)
+            return;
+        QMetaObject::invokeMethod(popup, "open");
+        settle(600);
+        shoot(folder, name);
+        QMetaObject::invokeMethod(popup, "close");
+        settle(400);
+    }
+
     QQuickWindow *window() const { return m_window; }
     QObject *loader() const { return m_loader; }
 
@@ -130,6 +145,18 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         bridge.setSelectedUser(QStringLiteral("f1"));
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("category"));
+        // The cheat sheet lists what the host's keys give for the page on display.
+        auto *keys = driver.window()->findChild<QObject *>(QStringLiteral("hostKeys"));
+        QVariant sheetValue;
+        if (keys)
+            QMetaObject::invokeMethod(keys, "keySheet", Q_RETURN_ARG(QVariant, sheetValue));
+        auto *sheet = sheetValue.value<QObject *>();
+        if (keys && sheet) {
+            QVariant entries;
+            QMetaObject::invokeMethod(keys, "sheetEntries", Q_RETURN_ARG(QVariant, entries));
+            sheet->setProperty("entries", entries);
+            driver.shootPopup(sheet, folder, QStringLiteral("cheat-sheet"));
+        }
 
         // Open, with three seconds left on the clock.
         QObject *page = driver.question(false);
@@ -164,16 +191,23 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         driver.show(QStringLiteral("SelectCategory"));
         driver.shoot(folder, QStringLiteral("scorebar-30"));
 
-        // A dialog, drawn in the overlay at the same scale.
+        // Dialogs, drawn in the overlay at the same scale.
         bridge.setSelectedGroup(QString());
         QObject *settings = driver.show(QStringLiteral("Settings"));
-        if (auto *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("familyDialog")) : nullptr) {
-            QMetaObject::invokeMethod(dialog, "open");
-            settle(600);
-            driver.shoot(folder, QStringLiteral("settings-dialog"));
-            QMetaObject::invokeMethod(dialog, "close");
-            settle(400);
+        const auto dialog = [settings](const char *name) {
+            return settings ? settings->findChild<QObject *>(QLatin1String(name)) : nullptr;
+        };
+        driver.shootPopup(dialog("familyDialog"), folder, QStringLiteral("settings-dialog"));
+        driver.shootPopup(dialog("newMatchDialog"), folder, QStringLiteral("new-match-dialog"));
+        if (settings) {
+            settings->setProperty("selectedSetting", QStringLiteral("Questions"));
+            settle(900);
+            driver.shoot(folder, QStringLiteral("settings-questions"));
         }
+
+        // The podium and the rest of the ranking, with the two export buttons.
+        driver.show(QStringLiteral("Leaderboard"));
+        driver.shoot(folder, QStringLiteral("leaderboard"));
     }
 }
 

@@ -23,7 +23,8 @@ PageGrabber::PageGrabber(QQuickWindow *window, ApplicationBridge *bridge, const 
     m_shots = m_window->property("pages").toMap().keys();
     m_shots.removeAll(QStringLiteral("Home"));
     m_shots.prepend(QStringLiteral("Home"));
-    m_shots << QStringLiteral("Settings-groups") << QStringLiteral("Settings-members");
+    m_shots << QStringLiteral("Settings-groups") << QStringLiteral("Settings-members")
+            << QStringLiteral("Settings-questions");
 }
 
 void PageGrabber::start()
@@ -49,7 +50,9 @@ void PageGrabber::showNext()
     }
     if (shot.startsWith(QLatin1String("Settings-"))) {
         QObject *settings = loader->property("item").value<QObject *>();
-        settings->setProperty("selectedSetting", QStringLiteral("Groups"));
+        settings->setProperty("selectedSetting",
+                              shot == QLatin1String("Settings-questions") ? QStringLiteral("Questions")
+                                                                          : QStringLiteral("Groups"));
         if (shot == QLatin1String("Settings-members")) {
             QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("memberDialog"));
             QMetaObject::invokeMethod(dialog, "manage", Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),

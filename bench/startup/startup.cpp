@@ -1,14 +1,16 @@
-// bench_startup game|label|bare|floor [pages [rounds]] [grab <folder>] [families <n> groups <n> [questions <n>]]
-//               [document <file>]
+// bench_startup game|label|bare|floor [pages [rounds]] [grab <folder> [size <w>x<h>]]
+//               [families <n> groups <n> [questions <n>]] [document <file>]
 //
 // Starts like the game does and prints the time from main() to the first frame
 // and to the first complete frame (no picture or page still loading), each with
 // the peak memory until then; before them, when the engine was set up
-// (setup-ms) and when the window had been built (created-ms). "label" loads the baseline instead of the game:
-// an empty window with the same imports, style and fonts and one Persian
-// label; "bare" the same window without the label; "floor" the label window
-// with what the home screen draws (pictures, buttons, icons) as plain items. "pages" goes on to time
-// every page, `rounds` times each (10); "grab" saves a picture of every page.
+// (setup-ms) and when the window had been built (created-ms). "label" loads
+// the baseline instead of the game: an empty window with the same imports,
+// style and fonts and one Persian label; "bare" the same window without the
+// label; "floor" the label window with what the home screen draws (pictures,
+// buttons, icons) as plain items. "pages" goes on to time every page,
+// `rounds` times each (10); "grab" saves a picture of every page, with "size"
+// at another window size than the game's 1280 x 800.
 // "families" and "groups" run over generated data of that size instead of the
 // data folder beside the executable; "questions" adds a generated bank of
 // that size and an answer log of 2,000. "document" loads another main document
@@ -61,6 +63,8 @@ int main(int argc, char *argv[])
     const int rounds = qMax(1, numberAfter(arguments, QStringLiteral("pages"), 10));
     const qsizetype grabAt = arguments.indexOf(QStringLiteral("grab"));
     const QString grabFolder = grabAt > 0 ? arguments.value(grabAt + 1) : QString();
+    const qsizetype sizeAt = arguments.indexOf(QStringLiteral("size"));
+    const QStringList grabSize = sizeAt > 0 ? arguments.value(sizeAt + 1).split(QLatin1Char('x')) : QStringList();
     const int families = numberAfter(arguments, QStringLiteral("families"), -1);
     const int groups = numberAfter(arguments, QStringLiteral("groups"), 20);
     const int questions = numberAfter(arguments, QStringLiteral("questions"), -1);
@@ -103,6 +107,8 @@ int main(int argc, char *argv[])
                 QObject::connect(probe.get(), &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
                 probe->start();
             } else if (!grabFolder.isEmpty()) {
+                if (grabSize.size() == 2)
+                    window->resize(grabSize.at(0).toInt(), grabSize.at(1).toInt());
                 grabber = std::make_unique<PageGrabber>(window, bridge.get(), grabFolder);
                 QObject::connect(grabber.get(), &PageGrabber::finished, &app, &QCoreApplication::quit);
                 grabber->start();

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // A family as the lists show it: a disc in the family's colour with the name
 // beneath. Children declared inside are placed on the disc.
@@ -25,13 +24,11 @@ Item {
         color: root.familyColor
     }
 
-    Label {
+    RowText {
         objectName: "familyName"
-        anchors.top: disc.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        y: 48
+        width: 64
         text: root.name
-        textFormat: Text.PlainText
         // Small enough to fit under the disc within the 64-pixel cell.
         font.pointSize: global.fontSmall
         horizontalAlignment: Text.AlignHCenter

@@ -75,10 +75,9 @@ Item {
         root.keysUsed = true
         event.accepted = true
         if (name === "F1" || name === "?") {
-            if (!sheet.item)
-                sheet.setSource("qrc:/qml/General/KeySheet.qml", { "objectName": "keySheet", "parent": Overlay.overlay })
-            sheet.item.entries = root.sheetEntries()
-            sheet.item.toggle()
+            const shown = root.keySheet()
+            shown.entries = root.sheetEntries()
+            shown.toggle()
             return
         }
         if (root.switching || (event.isAutoRepeat && name !== "Up" && name !== "Down"))
@@ -97,6 +96,13 @@ Item {
             return
         }
         event.accepted = false
+    }
+
+    // The cheat sheet, built the first time it is asked for.
+    function keySheet() {
+        if (!sheet.item)
+            sheet.setSource("qrc:/qml/General/KeySheet.qml", { "objectName": "keySheet", "parent": Overlay.overlay })
+        return sheet.item
     }
 
     function sheetEntries() {
@@ -160,7 +166,6 @@ Item {
         onLoaded: item.page = Qt.binding(() => root.page)
     }
 
-    // Built the first time it is asked for.
     Loader {
         id: sheet
     }

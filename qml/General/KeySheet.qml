@@ -7,8 +7,20 @@ import QtQuick.Layouts
 Popup {
     id: root
 
-    // Each: { label: "...", text: "..." }.
+    // Each: { label: "...", text: "..." }; a label names keys joined by the
+    // words "یا" (or) and "تا" (to), such as "۱ تا ۴ یا A تا D".
     property var entries: []
+
+    // A label's words in reading order, each { text, cap }: every key gets a
+    // key cap of its own, the joining words stay plain text. The digit keys'
+    // legends are Latin, whichever digits the label was written with.
+    function keyCaps(label) {
+        return String(label).split(" ").filter(word => word !== "").map(word => {
+            const joining = word === "یا" || word === "تا"
+            return { "text": joining ? word : word.replace(/[۰-۹]/g, d => String(d.charCodeAt(0) - 0x06F0)),
+                     "cap": !joining }
+        })
+    }
 
     function toggle() {
         if (root.opened)
@@ -22,6 +34,14 @@ Popup {
     modal: true
     focus: true
     padding: 24
+    Overlay.modal: DimLayer {}
+
+    onAboutToShow: keyFont.source = "qrc:/resources/Fonts/Vazirmatn-Regular.ttf"
+
+    // Digits drawn Latin; loaded the first time the sheet opens, not at start-up.
+    FontLoader {
+        id: keyFont
+    }
 
     contentItem: ColumnLayout {
         spacing: 8
@@ -51,20 +71,37 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 16
 
-                Rectangle {
-                    Layout.preferredWidth: Math.max(keyLabel.implicitWidth + 24, 64)
-                    Layout.preferredHeight: keyLabel.implicitHeight + 12
-                    radius: 8
-                    color: "#eeeeee"
-                    border.color: "#bdbdbd"
+                // Read from the right, as the description beside it.
+                Row {
+                    objectName: "keyCaps"
+                    layoutDirection: Qt.RightToLeft
+                    spacing: 8
 
-                    Label {
-                        id: keyLabel
+                    Repeater {
+                        model: root.keyCaps(modelData.label)
 
-                        anchors.centerIn: parent
-                        text: modelData.label
-                        textFormat: Text.PlainText
-                        font.pointSize: global.fontMedium
+                        delegate: Rectangle {
+                            required property var modelData
+
+                            width: modelData.cap ? Math.max(capLabel.implicitWidth + 24, 48) : capLabel.implicitWidth
+                            height: capLabel.implicitHeight + 12
+                            radius: 8
+                            color: modelData.cap ? "#eeeeee" : "transparent"
+                            border.color: modelData.cap ? "#bdbdbd" : "transparent"
+
+                            Label {
+                                id: capLabel
+
+                                objectName: "keyCap"
+                                anchors.centerIn: parent
+                                text: modelData.text
+                                textFormat: Text.PlainText
+                                // The game's own font would draw "F1" as "F۱".
+                                font.family: modelData.cap && keyFont.status === FontLoader.Ready
+                                             ? keyFont.name : root.font.family
+                                font.pointSize: global.fontMedium
+                            }
+                        }
                     }
                 }
 

@@ -151,32 +151,6 @@ Item {
     PagePanel {
         panelOpacity: 0.75
 
-        Row {
-            z: 1
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: 12
-            spacing: 4
-
-            IconButton {
-                objectName: "savePictureButton"
-                materialIcon: "mdi-image"
-                materialIconColor: "indigo"
-                toolTipEnabled: true
-                toolTipText: "ذخیرهٔ تصویر جدول برای فرستادن (P)"
-                onClicked: root.savePicture()
-            }
-
-            IconButton {
-                objectName: "saveTableButton"
-                materialIcon: "mdi-file-delimited"
-                materialIconColor: "indigo"
-                toolTipEnabled: true
-                toolTipText: "ذخیرهٔ جدول برای برنامه‌های صفحه‌گسترده (E)"
-                onClicked: root.saveTable()
-            }
-        }
-
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
@@ -293,5 +267,20 @@ Item {
                 }
             }
         }
+    }
+
+    // Named buttons, as the question screen's, rather than bare icons: the
+    // host finds them across the room.
+    PageCornerButton {
+        objectName: "savePictureButton"
+        text: "ذخیرهٔ تصویر"
+        onClicked: root.savePicture()
+    }
+
+    PageCornerButton {
+        objectName: "saveTableButton"
+        y: 68
+        text: "ذخیرهٔ جدول"
+        onClicked: root.saveTable()
     }
 }

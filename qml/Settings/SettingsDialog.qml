@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "qrc:/qml/General/"
 
 // The frame every settings dialog shares: a right-aligned title, the dialog's
 // own content, and at the foot "لغو" and "ثبت" aligned to the right. Submitting
@@ -53,6 +54,7 @@ Dialog {
     width: 400
     modal: true
     focus: true
+    Overlay.modal: DimLayer {}
 
     onOpened: {
         if (root.firstField) {

@@ -130,12 +130,11 @@ Item {
                 Row {
                     anchors.fill: parent
 
-                    Label {
+                    RowText {
                         objectName: "familyScore_" + row.familyId
                         width: column.width / 3 - row.x
                         height: parent.height
                         text: Records.score(row.modelData)
-                        textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
@@ -167,12 +166,11 @@ Item {
                         }
                     }
 
-                    Label {
+                    RowText {
                         objectName: "familyName_" + row.familyId
                         width: column.width / 3 - row.x
                         height: parent.height
                         text: Records.text(row.modelData, "name")
-                        textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter

@@ -9,12 +9,10 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
-    // Who is in which group, read in one pass for all rows; renewed before
-    // the rows re-read their members.
+    // Who is in which group, read in one pass for all rows. Membership
+    // changes emit no bridge signal: a new snapshot makes every row re-read
+    // its members.
     property var membership: null
-
-    // Every group row re-reads its members: membership changes emit no bridge signal.
-    signal updateMembers
 
     function processModel() {
         root.membership = Bridge.lists.membership()
@@ -24,7 +22,6 @@ Item {
 
     function reloadMembers() {
         root.membership = Bridge.lists.membership()
-        root.updateMembers()
     }
 
     function addGroup() {
@@ -116,12 +113,7 @@ Item {
                 readonly property string groupId: Records.text(modelData, "_id")
                 readonly property string groupName: Records.text(modelData, "name")
                 // The strip's rows, held here: the strip's model alone would not keep them.
-                property var members: null
-
-                function updateMembersList() {
-                    row.members = root.membership.members(row.groupId)
-                    strip.model = row.members
-                }
+                readonly property var members: root.membership ? root.membership.members(row.groupId) : null
 
                 function manageMembers() {
                     global.playClick()
@@ -135,51 +127,37 @@ Item {
                 radius: 12
                 color: "#f5f5f5"
 
-                Component.onCompleted: updateMembersList()
-
-                Connections {
-                    target: root
-
-                    function onUpdateMembers() {
-                        row.updateMembersList()
+                // Fixed places rather than a positioner: a row is built for
+                // every group in view.
+                RowIconButton {
+                    objectName: "groupDelete_" + row.groupId
+                    y: 8
+                    materialIcon: "mdi-trash-can"
+                    materialIconColor: "red"
+                    onClicked: {
+                        global.playClick()
+                        removeDialog.ask(row.groupId, row.groupName)
                     }
                 }
 
-                Row {
-                    id: buttons
-
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    RowIconButton {
-                        objectName: "groupDelete_" + row.groupId
-                        materialIcon: "mdi-trash-can"
-                        materialIconColor: "red"
-                        onClicked: {
-                            global.playClick()
-                            removeDialog.ask(row.groupId, row.groupName)
-                        }
-                    }
-
-                    RowIconButton {
-                        objectName: "groupEdit_" + row.groupId
-                        materialIcon: "mdi-account-edit"
-                        materialIconColor: "black"
-                        onClicked: {
-                            global.playClick()
-                            groupDialog.edit(row.groupId, row.groupName)
-                        }
+                RowIconButton {
+                    objectName: "groupEdit_" + row.groupId
+                    x: 48
+                    y: 8
+                    materialIcon: "mdi-account-edit"
+                    materialIconColor: "black"
+                    onClicked: {
+                        global.playClick()
+                        groupDialog.edit(row.groupId, row.groupName)
                     }
                 }
 
                 FamilyStrip {
-                    id: strip
-
                     objectName: "settingsMemberStrip_" + row.groupId
-                    anchors.left: buttons.right
-                    anchors.right: groupName.left
+                    x: 96
+                    width: groupName.x - x
                     height: 64
-                    model: null
+                    model: row.members
 
                     footer: Item {
                         objectName: "addMemberTile_" + row.groupId
@@ -197,7 +175,6 @@ Item {
                             familyColor: "grey"
 
                             RowIconButton {
-                                anchors.fill: parent
                                 materialIcon: "mdi-plus"
                                 materialIconColor: "white"
                                 onClicked: row.manageMembers()
@@ -207,7 +184,7 @@ Item {
                 }
 
                 // Lines up with the header: a third of the page, less the row's inset.
-                Label {
+                RowText {
                     id: groupName
 
                     objectName: "settingsGroupName_" + row.groupId
@@ -215,7 +192,6 @@ Item {
                     width: column.width / 3 - row.x
                     height: parent.height
                     text: row.groupName
-                    textFormat: Text.PlainText
                     font.pointSize: global.fontMedium
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter

@@ -114,6 +114,8 @@ Item {
 
                 objectName: "questionCategoryFilter"
                 Layout.preferredWidth: 340
+                // Clear of the panel's rounded edge, as the rows below are.
+                Layout.rightMargin: 8
                 model: ["همهٔ دسته\u200Cها"].concat(root.categories.map(category => category.display))
                 currentIndex: 0
 

@@ -19,7 +19,9 @@ RowLayout {
         onClicked: global.playClick()
     }
 
-    spacing: 0
+    // Short labels get the buttons' minimum width and long ones only their
+    // padding: without spacing the long ones run into each other.
+    spacing: 8
 
     Action {
         objectName: "addQuestionButton"

@@ -89,16 +89,6 @@ Item {
             Bridge.updateGroupList()
     }
 
-    function optionState(letter) {
-        if (!root.answered)
-            return ""
-        if (letter.toLowerCase() === root.rightAnswer.toLowerCase())
-            return "CorrectAnswer"
-        if (letter === root.givenAnswer)
-            return "WrongAnswer"
-        return "NotAnswered"
-    }
-
     // The page stays on screen while it fades out: a second click must not
     // pass the turn twice.
     function goBack() {
@@ -217,56 +207,17 @@ Item {
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 }
 
-                ColumnLayout {
+                TrivionQuestionAnswers {
                     id: answers
 
                     Layout.fillWidth: true
-                    spacing: 12
-
-                    Repeater {
-                        model: global.speedMode ? [] : [
-                            { "letter": "A", "color": "#3779FF" },
-                            { "letter": "B", "color": "#12D18E" },
-                            { "letter": "C", "color": "#FF981F" },
-                            { "letter": "D", "color": "#F75555" }
-                        ]
-
-                        delegate: TrivionQuestionOption {
-                            required property var modelData
-
-                            objectName: "option" + modelData.letter
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 64
-                            title: ({ "A": root.optionA, "B": root.optionB,
-                                      "C": root.optionC, "D": root.optionD })[modelData.letter]
-                            answerColor: modelData.color
-                            revealed: root.answered
-                            state: root.optionState(modelData.letter)
-                            onClicked: root.processAnswer(modelData.letter)
-                        }
-                    }
-
-                    TrivionQuestionOption {
-                        objectName: "judgeRight"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 64
-                        visible: global.speedMode
-                        title: "پاسخ صحیح"
-                        answerColor: "#12D18E"
-                        state: "CorrectAnswer"
-                        onClicked: root.judge(root.rightAnswer, true)
-                    }
-
-                    TrivionQuestionOption {
-                        objectName: "judgeWrong"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 64
-                        visible: global.speedMode
-                        title: "پاسخ غلط"
-                        answerColor: "#F75555"
-                        state: "WrongAnswer"
-                        onClicked: root.judge("", false)
-                    }
+                    speedMode: global.speedMode
+                    options: ({ "A": root.optionA, "B": root.optionB, "C": root.optionC, "D": root.optionD })
+                    rightAnswer: root.rightAnswer
+                    givenAnswer: root.givenAnswer
+                    answered: root.answered
+                    onOptionChosen: (letter) => root.processAnswer(letter)
+                    onJudged: (right) => root.judge(right ? root.rightAnswer : "", right)
                 }
 
                 ProgressBar {
@@ -313,31 +264,11 @@ Item {
         onClicked: root.skip()
     }
 
-    Rectangle {
+    PageCornerButton {
         objectName: "backButton"
-        x: 36
-        y: 12
-        width: 160
-        height: 48
-        radius: 12
-        color: "white"
         visible: root.answered
-
-        Label {
-            objectName: "backLabel"
-            anchors.fill: parent
-            anchors.margins: 4
-            text: "بازگشت به دسته\u200Cبندی"
-            color: "black"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.goBack()
-        }
+        border.width: 0
+        text: "بازگشت به دسته\u200Cبندی"
+        onClicked: root.goBack()
     }
 }

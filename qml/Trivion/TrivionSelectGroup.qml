@@ -112,12 +112,7 @@ Item {
                     required property int index
                     readonly property string groupId: Records.text(modelData, "_id")
                     // The strip's rows, held here: the strip's model alone would not keep them.
-                    property var members: null
-
-                    function updateMembersList() {
-                        row.members = root.membership.members(row.groupId)
-                        strip.model = row.members
-                    }
+                    readonly property var members: root.membership ? root.membership.members(row.groupId) : null
 
                     objectName: "groupRow_" + groupId
                     x: 5
@@ -127,8 +122,6 @@ Item {
                     color: "#f5f5f5"
                     border.width: index === root.keyIndex ? 3 : 0
                     border.color: "indigo"
-
-                    Component.onCompleted: updateMembersList()
 
                     Rectangle {
                         id: startButton
@@ -141,7 +134,7 @@ Item {
                         radius: 12
                         color: "indigo"
 
-                        Label {
+                        RowText {
                             anchors.centerIn: parent
                             text: "شروع چالش"
                             color: "white"
@@ -156,17 +149,15 @@ Item {
                     }
 
                     FamilyStrip {
-                        id: strip
-
                         objectName: "memberStrip_" + row.groupId
                         anchors.left: startButton.right
                         anchors.leftMargin: 6
                         anchors.right: groupName.left
                         height: 64
-                        model: null
+                        model: row.members
                     }
 
-                    Label {
+                    RowText {
                         id: groupName
 
                         objectName: "groupName_" + row.groupId
@@ -175,7 +166,6 @@ Item {
                         width: column.width / 3
                         height: 48
                         text: Records.text(row.modelData, "name")
-                        textFormat: Text.PlainText
                         font.pointSize: global.fontMedium
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter

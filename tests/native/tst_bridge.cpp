@@ -91,6 +91,7 @@ void tst_Bridge::metaObjectOrder()
             "hostKeyName(int,QString,uint,QString)",
             "todayText()",
             "questionBankSummary()",
+            "chooseTurn(QString)",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;

@@ -1,5 +1,7 @@
 #include "applicationbridge.h"
 #include "jsonarraystore.h"
+#include "keptcopies.h"
+#include "outofrangenumbers.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -21,6 +23,8 @@ private slots:
     void unreadableFileIsKeptBeforeFirstSave();
     void emptyFileIsNotKept();
     void keptCopiesAreNeverOverwritten();
+    void outOfRangeNumbersAreClampedInPlace_data();
+    void outOfRangeNumbersAreClampedInPlace();
 };
 
 static QString openError(const QString &path)
@@ -170,11 +174,11 @@ void tst_FileStore::keptCopiesAreNeverOverwritten()
     DataDir data;
     const QString path = data.filePath("answers.json");
     const QDateTime time(QDate(2024, 3, 1), QTime(9, 5, 7, 42));
-    QCOMPARE(JsonArrayStore::unusedKeepPath(path, time), path + ".unreadable-20240301-090507-042");
+    QCOMPARE(KeptCopies::unusedPath(path, time), path + ".unreadable-20240301-090507-042");
     data.write("answers.json.unreadable-20240301-090507-042", "x");
-    QCOMPARE(JsonArrayStore::unusedKeepPath(path, time), path + ".unreadable-20240301-090507-042-2");
+    QCOMPARE(KeptCopies::unusedPath(path, time), path + ".unreadable-20240301-090507-042-2");
     data.write("answers.json.unreadable-20240301-090507-042-2", "x");
-    QCOMPARE(JsonArrayStore::unusedKeepPath(path, time), path + ".unreadable-20240301-090507-042-3");
+    QCOMPARE(KeptCopies::unusedPath(path, time), path + ".unreadable-20240301-090507-042-3");
 
     // Two runs over the same broken file keep two copies, however close in time.
     DataDir runs;
@@ -186,6 +190,38 @@ void tst_FileStore::keptCopiesAreNeverOverwritten()
     const QStringList kept = QDir(runs.path()).entryList({"answers.json.unreadable-*"}, QDir::Files, QDir::Time);
     QCOMPARE(kept.size(), 2);
     QCOMPARE(QSet<QByteArray>({runs.read(kept.at(0)), runs.read(kept.at(1))}), QSet<QByteArray>({"[1,", "[2,"}));
+}
+
+// The text around a clamped number stays byte for byte: strings (with their
+// escapes), keys, layout and numbers that fit.
+void tst_FileStore::outOfRangeNumbersAreClampedInPlace_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("clamped");
+
+    QTest::newRow("numbers that fit") << QByteArray("[1, -2.5, 3e10, 4E-300, 0.000001, -0]")
+                                      << QByteArray("[1, -2.5, 3e10, 4E-300, 0.000001, -0]");
+    QTest::newRow("layout around it") << QByteArray("{\n    \"a\":\t1e400 ,\n}")
+                                      << QByteArray("{\n    \"a\":\t1.7976931348623157e308 ,\n}");
+    QTest::newRow("no space after a key")
+            << QByteArray(R"({"a":-1E+999,"b":1e-999})") << QByteArray(R"({"a":-1.7976931348623157e308,"b":0})");
+    QTest::newRow("escaped backslash ends the string")
+            << QByteArray(R"(["\\", 1e400])") << QByteArray(R"(["\\", 1.7976931348623157e308])");
+    QTest::newRow("escaped quote does not") << QByteArray(R"(["a\" 1e400", 2])") << QByteArray(R"(["a\" 1e400", 2])");
+    QTest::newRow("number as a key") << QByteArray(R"({"1e400": 1e400})")
+                                     << QByteArray(R"({"1e400": 1.7976931348623157e308})");
+    QTest::newRow("Persian text") << QByteArray(R"(["خانوادهٔ ۱e400", -1e-400])")
+                                  << QByteArray(R"(["خانوادهٔ ۱e400", 0])");
+    QTest::newRow("cut off inside a string")
+            << QByteArray(R"([1e400, "abc\)") << QByteArray(R"([1.7976931348623157e308, "abc\)");
+    QTest::newRow("cut off inside a number") << QByteArray("[2, 1e40") << QByteArray("[2, 1e40");
+}
+
+void tst_FileStore::outOfRangeNumbersAreClampedInPlace()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, clamped);
+    QCOMPARE(OutOfRangeNumbers::clamp(json), clamped);
 }
 
 QTEST_GUILESS_MAIN(tst_FileStore)

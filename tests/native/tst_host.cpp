@@ -102,6 +102,8 @@ void tst_Host::undoTakesBackEachKindExactly_data()
                               << "judgement" << 0 << "Blue";
     QTest::newRow("turn pass") << "turn"
                                << "turn" << 0 << "Blue";
+    QTest::newRow("turn chosen on the score bar") << "choose"
+                                                  << "turn" << 0 << "Blue";
 }
 
 void tst_Host::undoTakesBackEachKindExactly()
@@ -126,6 +128,8 @@ void tst_Host::undoTakesBackEachKindExactly()
         bridge.judgeQuestion("q2", false, "C", 12);
     else if (action == "timeout")
         bridge.judgeQuestion("q2", false, "", 12);
+    else if (action == "choose")
+        bridge.chooseTurn("f2");
     else
         bridge.passTurn();
     QVERIFY(game.state() != before || action == "award0");
@@ -235,6 +239,8 @@ void tst_Host::turnPassesOnlyUndoWithinTheSameTurn_data()
 
     QTest::newRow("nothing") << "" << true << "f1" << 0;
     QTest::newRow("turn changed by hand") << "hand" << false << "f1" << 0;
+    // The choice on the score bar is a step of its own, undone first.
+    QTest::newRow("turn then chosen on the score bar") << "bar" << true << "f2" << 1;
     QTest::newRow("game ended") << "home" << false << "" << -1;
 }
 
@@ -251,6 +257,8 @@ void tst_Host::turnPassesOnlyUndoWithinTheSameTurn()
     QCOMPARE(bridge.selectedUser(), QString("f2"));
     if (between == "hand") {
         bridge.setSelectedUser("f1");
+    } else if (between == "bar") {
+        bridge.chooseTurn("f1");
     } else if (between == "home") {
         bridge.setSelectedGroup("");
         bridge.setSelectedUser("");
@@ -276,6 +284,8 @@ void tst_Host::awardToNobodyIsNotRecorded()
     bridge.setSelectedGroup("g2");
     bridge.setSelectedUser("f3");
     bridge.passTurn();
+    // Nor is a click on the family already in turn.
+    bridge.chooseTurn("f3");
     QCOMPARE(bridge.undoJournal()->count(), 0);
     QCOMPARE(game.state().value("families"), before.value("families"));
 }

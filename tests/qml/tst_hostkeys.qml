@@ -219,6 +219,8 @@ GameTestCase {
             { tag: "time-out by key", action: "timeout", by: "key",
               toast: "پاسخ خانوادهٔ «آبی» برگردانده شد و سؤال به بانک برگشت" },
             { tag: "turn pass by key", action: "turn", by: "key", toast: "نوبت به خانوادهٔ «آبی» برگشت" },
+            { tag: "turn chosen on the score bar, undone by button", action: "bar", by: "button",
+              toast: "نوبت به خانوادهٔ «آبی» برگشت" },
             { tag: "pantomime award by button", action: "award", by: "button",
               toast: "امتیاز «۱۰» از خانوادهٔ «آبی» پس گرفته شد" }
         ]
@@ -240,6 +242,12 @@ GameTestCase {
             waitForPage("SelectCategory")
             press(Qt.Key_N)
             compare(Bridge.selectedUser, "f2")
+        } else if (data.action === "bar") {
+            goTo("SelectGroup")
+            press(Qt.Key_1)
+            waitForPage("SelectCategory")
+            mouseClick(find("scoreCell_f3"))
+            compare(Bridge.selectedUser, "f3")
         } else {
             goTo("SelectGroup")
             press(Qt.Key_1)
@@ -268,7 +276,8 @@ GameTestCase {
         compare(scores(), scoresBefore)
         compare(findChild(find("scoreCell_f1"), "scoreText").text, "0")
         compare(bankIds(), bankBefore)
-        if (data.action !== "award" && data.action !== "turn")
+        const judged = data.action !== "award" && data.action !== "turn" && data.action !== "bar"
+        if (judged)
             compare(filedBankIds(), bankBefore)
         compare(TestData.readArray("answers.json"), [])
         compare(Bridge.selectedUser, "f1")
@@ -276,7 +285,7 @@ GameTestCase {
         tryCompare(find("undoButton"), "visible", false)
         // An undone judgement leaves the question screen for the categories,
         // the same family still in turn.
-        if (data.action !== "award" && data.action !== "turn")
+        if (judged)
             waitForPage("SelectCategory")
     }
 
@@ -383,6 +392,46 @@ GameTestCase {
         compare(bankIds().length, questions().length)
     }
 
+    // Each entry's key caps and joining words on the open sheet, as items.
+    function capRows(sheet) {
+        const rows = []
+        const column = sheet.contentItem
+        for (let i = 0; i < column.children.length; ++i) {
+            const caps = findChild(column.children[i], "keyCaps")
+            if (!caps)
+                continue
+            const row = []
+            for (let j = 0; j < caps.children.length; ++j) {
+                if (caps.children[j].modelData !== undefined)
+                    row.push(caps.children[j])
+            }
+            rows.push(row)
+        }
+        return rows
+    }
+
+    // Key names split into key caps, digit keys with their Latin legends.
+    function test_keyCaps_data() {
+        return [
+            { tag: "function key", label: "F1 یا ؟", words: ["F1", "یا", "؟"], caps: [true, false, true] },
+            { tag: "Persian digit ranges", label: "۱ تا ۴ یا A تا D", words: ["1", "تا", "4", "یا", "A", "تا", "D"],
+              caps: [true, false, true, false, true, false, true] },
+            { tag: "zero to nine", label: "۰ تا ۹", words: ["0", "تا", "9"], caps: [true, false, true] },
+            { tag: "combination", label: "Ctrl+Z", words: ["Ctrl+Z"], caps: [true] },
+            { tag: "arrows and punctuation", label: "↓ یا -", words: ["↓", "یا", "-"], caps: [true, false, true] },
+            { tag: "four keys", label: "Enter یا PageDown یا B یا .",
+              words: ["Enter", "یا", "PageDown", "یا", "B", "یا", "."],
+              caps: [true, false, true, false, true, false, true] }
+        ]
+    }
+
+    function test_keyCaps(data) {
+        begin()
+        const parts = find("hostKeys").keySheet().keyCaps(data.label)
+        compare(parts.map(part => part.text), data.words)
+        compare(parts.map(part => part.cap), data.caps)
+    }
+
     function test_cheatSheet_data() {
         return [
             { tag: "home", page: "Home", entry: "باز کردن گزینهٔ همان شماره، از بالا" },
@@ -411,6 +460,14 @@ GameTestCase {
         verify(texts.indexOf("نمایش یا بستن همین راهنما") >= 0)
         if (data.absent)
             verify(texts.indexOf(data.absent) < 0, JSON.stringify(texts))
+        // The sheet's own keys, read from the right: "F1" in Latin digits
+        // (the game's font would draw "F۱"), then "or", then "؟".
+        const caps = capRows(sheet)
+        const last = caps[caps.length - 1]
+        compare(last.map(cap => cap.modelData.text), ["F1", "یا", "؟"])
+        const f1 = findChild(last[0], "keyCap")
+        tryCompare(f1.font, "family", "Vazirmatn")
+        verify(last[0].x > last[2].x)
         press(Qt.Key_F1)
         tryCompare(sheet, "opened", false)
         keyClick("?")

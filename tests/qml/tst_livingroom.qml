@@ -235,6 +235,12 @@ GameTestCase {
                && frame.y + frame.height <= data.height, "dialog at " + JSON.stringify(frame))
         // Centred in the window.
         fuzzyCompare(frame.x + frame.width / 2, data.width / 2, 2)
+        // Behind it, the whole window is dimmed: no bright strip at any size.
+        const dim = sceneRect(findChild(game.popupLayer, "dimLayer"))
+        fuzzyCompare(dim.x, 0, 0.5)
+        fuzzyCompare(dim.y, 0, 0.5)
+        fuzzyCompare(dim.width, data.width, 0.5)
+        fuzzyCompare(dim.height, data.height, 0.5)
         dialog.close()
         tryCompare(dialog, "visible", false)
     }

@@ -386,7 +386,7 @@ GameTestCase {
         compare(find("backButton").visible, false, "no way back before the answer")
         page.processAnswer("")
         const back = find("backButton")
-        compare(findChild(back, "backLabel").text, "بازگشت به دسته\u200Cبندی")
+        compare(back.text, "بازگشت به دسته\u200Cبندی")
         soundSpy.clear()
         mouseClick(back)
         mouseClick(back)

@@ -28,6 +28,19 @@ double vibratoAt(double time, double depth)
     return 1.0 + depth * onset * std::sin(kTwoPi * 5.5 * time);
 }
 
+// A voice whose every frame is the note's envelope times tone(t), divided by
+// divisor to keep its peak in range.
+template<typename Tone>
+Samples enveloped(const Note &note, const Envelope &envelope, double divisor, Tone tone)
+{
+    Samples out(frameCount(envelope.length(note.held)));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = timeOf(i);
+        out[i] = static_cast<float>(note.velocity * envelope.level(t, note.held) * tone(t) / divisor);
+    }
+    return out;
+}
+
 } // namespace
 
 double midiToFrequency(double midiNote)
@@ -72,50 +85,36 @@ Samples bell(const Note &note)
 
 Samples bass(const Note &note)
 {
-    const Envelope envelope {0.006, 0.35, 0.45, 0.07};
-    Samples out(frameCount(envelope.length(note.held)));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return enveloped(note, Envelope {0.006, 0.35, 0.45, 0.07}, 1.4, [&note](double t) {
         const double phase = kTwoPi * note.frequency * t;
         const double pluck = 1.0 * std::exp(-t / 0.05);
-        const double tone =
-                std::sin(phase + pluck * std::sin(phase)) + 0.3 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase);
-        out[i] = static_cast<float>(note.velocity * envelope.level(t, note.held) * tone / 1.4);
-    }
-    return out;
+        return std::sin(phase + pluck * std::sin(phase)) + 0.3 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase);
+    });
 }
 
 Samples chordStab(const Note &note)
 {
-    const Envelope envelope {0.005, 0.12, 0.3, 0.08};
-    Samples out(frameCount(envelope.length(note.held)));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return enveloped(note, Envelope {0.005, 0.12, 0.3, 0.08}, 1.3, [&note](double t) {
         const double phase = kTwoPi * note.frequency * t;
         // A saw-like series with the upper partials rolled off, so it stays soft.
         double tone = 0.0;
         for (int n = 1; n <= 8; ++n)
             tone += std::sin(n * phase) / n * std::exp(-0.3 * (n - 1));
-        out[i] = static_cast<float>(note.velocity * envelope.level(t, note.held) * tone / 1.3);
-    }
-    return out;
+        return tone;
+    });
 }
 
 Samples pad(const Note &note)
 {
-    const Envelope envelope {0.3, 1.2, 0.75, 0.5};
-    Samples out(frameCount(envelope.length(note.held)));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return enveloped(note, Envelope {0.3, 1.2, 0.75, 0.5}, 2.2, [&note](double t) {
         // Two slightly detuned voices beat slowly against each other.
         double tone = 0.0;
         for (const double detune : {0.997, 1.003}) {
             const double phase = kTwoPi * note.frequency * detune * t;
             tone += std::sin(phase) + std::sin(3.0 * phase) / 9.0 + std::sin(5.0 * phase) / 25.0;
         }
-        out[i] = static_cast<float>(note.velocity * envelope.level(t, note.held) * tone / 2.2);
-    }
-    return out;
+        return tone;
+    });
 }
 
 Samples softBrass(const Note &note, double sag, double vibrato)
