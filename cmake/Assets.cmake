@@ -36,7 +36,8 @@ if(CMAKE_CROSSCOMPILING)
     endforeach()
 else()
 # (The native tools are left unindented so that this block stays easy to merge.)
-add_executable(trivion_svgrender tools/svgrender/main.cpp)
+add_executable(trivion_svgrender tools/svgrender/main.cpp src/pictureorigin.h src/pictureorigin.cpp)
+target_include_directories(trivion_svgrender PRIVATE src)
 target_link_libraries(trivion_svgrender PRIVATE Qt6::Gui Qt6::Svg)
 
 add_executable(trivion_soundsynth
@@ -116,10 +117,40 @@ endforeach()
 # draws them filtered down rather than blown up. The background's file name has
 # no suffix, so its format is free: the window's first complete frame waits
 # for it, and the same pixels decode about twenty times faster from PPM than
-# from PNG (and the Windows build of Qt reads no JPEG).
+# from PNG (and the Windows build of Qt reads no JPEG). It also comes in the
+# window sizes that are common, and the window reads the smallest that covers
+# it: the full size takes four times as long to read and hold as 1280 x 800.
 set(trivion_images ${TRIVION_EXTERNAL_ASSET_DIR}/resources/images)
 trivion_render(MainBackground ${trivion_images}/MainBackground SIZE 2560x1600 FORMAT ppm)
 trivion_render(Logo ${trivion_images}/Logo.png SIZE 720x240)
+
+# trivion_copy(<picture> <size> [DECODED]): a smaller copy of a laid-out
+# picture, in images/sizes/, for windows that need no more (see svgrender).
+function(trivion_copy picture size)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "DECODED" "" "")
+    set(copy ${trivion_images}/sizes/${picture}-${size})
+    set(options)
+    if(arg_DECODED)
+        list(APPEND options --decoded)
+    endif()
+    add_custom_command(OUTPUT ${copy}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${trivion_images}/sizes
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:trivion_svgrender> --size ${size} --copy-of ${trivion_images}/${picture} ${options} ${copy}
+        DEPENDS trivion_svgrender ${trivion_images}/${picture}
+        COMMENT "Copying ${picture} at ${size}"
+        VERBATIM)
+    set(trivion_generated_assets ${trivion_generated_assets} ${copy} PARENT_SCOPE)
+endfunction()
+
+# The background is stretched over the window by the renderer; the logo is
+# decoded at the height it is drawn, 80 times the window's scale: on windows
+# of 1280 x 720, 1280 x 800, 1366 x 768, 1920 x 1080, 2560 x 1440 and 3840 x 2160.
+trivion_copy(MainBackground 1280x800)
+trivion_copy(MainBackground 1920x1200)
+foreach(size 216x72 240x80 231x77 324x108 432x144 648x216)
+    trivion_copy(Logo.png ${size} DECODED)
+endforeach()
 trivion_render(QuestionBanner ${trivion_images}/QuestionBanner.png SIZE 1200x660)
 trivion_render(Pantomime ${trivion_images}/Pantomime.png SIZE 1200x1200)
 foreach(category bahrevary elm honary iranShenasy ketabshenasy khanevadeh mazhaby tarykh)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtMultimedia
+import Trivion.Pictures
 import "qrc:/qml/General/"
 
 // The one window: background, header with the playing group's score bar, and
@@ -47,7 +47,9 @@ ApplicationWindow {
     // A repeatable message is shown again even while the same text is on
     // screen: each of several equal awards is announced.
     function toast(message, type, repeatable) {
-        messageCenter.createMessage(message, type, true, repeatable === true)
+        if (!messageCenter.item)
+            messageCenter.setSource("qrc:/qml/General/MessageCenter.qml", { "objectName": "messageCenter" })
+        messageCenter.item.createMessage(message, type, true, repeatable === true)
     }
 
     // Black or white, whichever reads better on the given "#rgb" or "#rrggbb" colour.
@@ -64,18 +66,6 @@ ApplicationWindow {
         return luminance > 0.5 ? "#000000" : "#ffffff"
     }
 
-    // Popups, dialogs and toasts are drawn in the window's overlay, outside the
-    // canvas: it gets the same scale and the canvas's size.
-    function fitOverlay() {
-        const overlay = global.popupLayer
-        if (!overlay)
-            return
-        overlay.transformOrigin = Item.TopLeft
-        overlay.scale = global.uiScale
-        overlay.width = global.width / global.uiScale
-        overlay.height = global.height / global.uiScale
-    }
-
     function toggleFullScreen() {
         global.visibility = global.visibility === Window.FullScreen ? global.windowedVisibility
                                                                      : Window.FullScreen
@@ -89,12 +79,13 @@ ApplicationWindow {
             Bridge.saveFullScreen(global.visibility === Window.FullScreen)
     }
 
+    // By address, so that the multimedia module is not even imported before.
     function loadSounds() {
-        sounds.active = true
+        sounds.setSource("qrc:/qml/MainSounds.qml", { "folder": global.brURL + "/resources/audio" })
     }
 
     function playMusic() {
-        sounds.item?.music.play()
+        sounds.item?.playMusic()
         global.soundPlayed("music")
     }
 
@@ -149,7 +140,7 @@ ApplicationWindow {
     // A data file that could not be read at start-up is announced once, in an
     // overlay already fitted to the window.
     Component.onCompleted: {
-        global.fitOverlay()
+        overlayFit.fit()
         for (const problem of Bridge.storage.startupProblems)
             global.toast(problem, "warning")
     }
@@ -158,20 +149,13 @@ ApplicationWindow {
         fadeIn.stop()
         switchPage.restart()
     }
-    onUiScaleChanged: global.fitOverlay()
     onVisibilityChanged: global.rememberFullScreen()
 
-    // The overlay follows the window's size by itself; put it back to the canvas's.
-    Connections {
-        target: global.popupLayer
+    MainOverlayFit {
+        id: overlayFit
 
-        function onWidthChanged() {
-            global.fitOverlay()
-        }
-
-        function onHeightChanged() {
-            global.fitOverlay()
-        }
+        overlay: global.popupLayer
+        window: global
     }
 
     Shortcut {
@@ -181,15 +165,26 @@ ApplicationWindow {
     }
 
     Image {
+        id: background
+
+        objectName: "background"
         anchors.fill: parent
-        source: global.brURL + "/resources/images/MainBackground"
+        // The smallest of the picture's prepared sizes that covers the
+        // window's pixels: a larger window (full screen on a TV) swaps the
+        // next one in before its next frame.
+        source: PictureSizes.sized(AppDir + "/resources/images/MainBackground",
+                                   Math.ceil(global.width * Screen.devicePixelRatio),
+                                   Math.ceil(global.height * Screen.devicePixelRatio))
         fillMode: Image.Stretch
         // Read before the first frame, so that the window never shows without
         // it: stored uncompressed, it decodes in a few milliseconds, less than
         // the extra frame that loading it on the side would cost.
         asynchronous: false
-        // The picture is larger than most windows: filtered down, never up.
-        mipmap: true
+        // Filtered through mipmaps only where drawn at under three quarters
+        // of its size (a window between two sizes): making them takes a
+        // software OpenGL longer than the rest of the first frame.
+        mipmap: global.width * Screen.devicePixelRatio < 0.75 * background.implicitWidth
+                || global.height * Screen.devicePixelRatio < 0.75 * background.implicitHeight
     }
 
     ColumnLayout {
@@ -204,78 +199,18 @@ ApplicationWindow {
         focus: true
         Keys.onPressed: (event) => hostKeys.handle(event)
 
-        RowLayout {
+        MainHeader {
             id: header
 
             Layout.fillWidth: true
-
-            IconButton {
-                id: homeButton
-
-                objectName: "homeButton"
-                Layout.margins: 6
-                materialIcon: "mdi-home"
-                materialIconColor: "white"
-                enabled: global.currentPage !== "Home" && !global.switchUserLock
-                opacity: enabled ? 1 : 0
-                onClicked: {
-                    global.currentPage = "Home"
-                    Bridge.selectedGroup = ""
-                    Bridge.selectedUser = ""
-                    global.playClick()
-                }
+            canUndo: hostKeys.canUndo
+            onHomeClicked: {
+                global.currentPage = "Home"
+                Bridge.selectedGroup = ""
+                Bridge.selectedUser = ""
+                global.playClick()
             }
-
-            // Sits in the gap before the score bar, which keeps its place.
-            IconButton {
-                objectName: "fullScreenButton"
-                Layout.margins: 6
-                iconRealScale: 0.6
-                materialIcon: global.visibility === Window.FullScreen ? "mdi-fullscreen-exit" : "mdi-fullscreen"
-                materialIconColor: "white"
-                toolTipEnabled: true
-                toolTipText: global.visibility === Window.FullScreen ? "خروج از تمام‌صفحه (F11)"
-                                                                    : "تمام‌صفحه (F11)"
-                onClicked: {
-                    global.playClick()
-                    global.toggleFullScreen()
-                }
-            }
-
-            IconButton {
-                id: undoButton
-
-                objectName: "undoButton"
-                materialIcon: "mdi-undo"
-                materialIconColor: "white"
-                toolTipEnabled: true
-                toolTipText: "برگرداندن آخرین امتیاز، داوری یا نوبت (Ctrl+Z)"
-                visible: Bridge.undoJournal.count > 0
-                enabled: hostKeys.canUndo
-                onClicked: hostKeys.undo()
-            }
-
-            MainGroupViewer {
-                objectName: "groupViewer"
-                Layout.fillWidth: true
-                // The undo button, while there is something to undo, takes what it needs of the gap.
-                Layout.leftMargin: Math.max(0, 86 - 60 - parent.spacing
-                                            - (undoButton.visible ? undoButton.width + parent.spacing : 0))
-                Layout.preferredHeight: 86
-            }
-
-            // 80 high as the bundled logo, decoded at the size it is drawn.
-            Image {
-                objectName: "logo"
-                Layout.margins: 12
-                Layout.preferredHeight: 80
-                Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
-                source: global.brURL + "/resources/images/Logo.png"
-                sourceSize.height: Math.ceil(80 * global.uiScale)
-                fillMode: Image.PreserveAspectFit
-                // Small: read before the first frame, like the background.
-                asynchronous: false
-            }
+            onUndoClicked: hostKeys.undo()
         }
 
         Item {
@@ -305,15 +240,15 @@ ApplicationWindow {
         page: mainLoader.item
         pageKey: global.currentPage
         switching: switchPage.running
-        homeEnabled: homeButton.enabled
-        onHomeRequested: homeButton.clicked()
+        homeEnabled: header.homeEnabled
+        onHomeRequested: header.clickHome()
     }
 
-    MessageCenter {
+    // Built with the first toast.
+    Loader {
         id: messageCenter
 
-        objectName: "messageCenter"
-        topInset: header.y + header.height + 12
+        onLoaded: item.topInset = Qt.binding(() => header.y + header.height + 12)
     }
 
     // Saves that failed and files that could not be read are told on screen,
@@ -367,45 +302,6 @@ ApplicationWindow {
         id: sounds
 
         objectName: "sounds"
-        active: false
-        sourceComponent: Item {
-            property alias click: clickSound
-            property alias win: winSound
-            property alias lose: loseSound
-            property alias tick: tickSound
-            property alias music: music
-
-            MediaPlayer {
-                id: music
-
-                source: global.brURL + "/resources/audio/music.mp3"
-                audioOutput: AudioOutput {}
-                Component.onCompleted: global.playMusic()
-            }
-
-            SoundEffect {
-                id: clickSound
-
-                source: global.brURL + "/resources/audio/clickSoundEffect.wav"
-            }
-
-            SoundEffect {
-                id: winSound
-
-                source: global.brURL + "/resources/audio/win.wav"
-            }
-
-            SoundEffect {
-                id: loseSound
-
-                source: global.brURL + "/resources/audio/lose.wav"
-            }
-
-            SoundEffect {
-                id: tickSound
-
-                source: global.brURL + "/resources/audio/tick.wav"
-            }
-        }
+        onLoaded: global.playMusic()
     }
 }

@@ -2,6 +2,7 @@
 
 #include "applicationbridge.h"
 #include "fontsetup.h"
+#include "picturesizes.h"
 #include "questionlistmodel.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ void setUpApplication()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerApplicationFonts();
     qmlRegisterType<QuestionListModel>("Trivion.Bank", 1, 0, "QuestionListModel");
+    qmlRegisterSingletonType<PictureSizes>("Trivion.Pictures", 1, 0, "PictureSizes",
+                                           [](QQmlEngine *, QJSEngine *) { return new PictureSizes; });
 }
 
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)

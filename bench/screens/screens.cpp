@@ -147,7 +147,10 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         driver.shoot(folder, QStringLiteral("category"));
         // The cheat sheet lists what the host's keys give for the page on display.
         auto *keys = driver.window()->findChild<QObject *>(QStringLiteral("hostKeys"));
-        auto *sheet = driver.window()->findChild<QObject *>(QStringLiteral("keySheet"));
+        QVariant sheetValue;
+        if (keys)
+            QMetaObject::invokeMethod(keys, "keySheet", Q_RETURN_ARG(QVariant, sheetValue));
+        auto *sheet = sheetValue.value<QObject *>();
         if (keys && sheet) {
             QVariant entries;
             QMetaObject::invokeMethod(keys, "sheetEntries", Q_RETURN_ARG(QVariant, entries));

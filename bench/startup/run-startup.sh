@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Start-up figures: the game next to the baseline windows, in interleaved
-# rounds (each round runs the three once, in a rotating order), with the
+# rounds (each round runs every kind once, in a rotating order), with the
 # ratios taken within each round and summarised as min/median/max.
 #
 # usage: bench/startup/run-startup.sh [build dir] [rounds]
 # Set QT_QPA_PLATFORM=xcb under xvfb-run for figures with a real window, and
-# GAME_ARGS (e.g. "document <main.qml>") to pass more arguments to the game's runs.
+# GAME_ARGS (e.g. "document <main.qml>") to pass more arguments to the game's
+# runs. BEFORE=<another build's bench_startup> adds that build's game to every
+# round ("before"), and KINDS picks the windows (default "game label bare";
+# "floor" is the home screen's pictures, buttons and icons as plain items).
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
@@ -14,21 +17,26 @@ probe="$build/bench_startup"
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 
+read -r -a kinds <<<"${KINDS:-game label bare}"
+[ -z "${BEFORE:-}" ] || kinds+=(before)
+count=${#kinds[@]}
+
 # One line per run: round kind first-ms first-kib complete-ms complete-kib
-kinds=(game label bare)
 for round in $(seq "$rounds"); do
-    for i in 0 1 2; do
-        kind=${kinds[$(((round + i) % 3))]}
+    for i in $(seq 0 $((count - 1))); do
+        kind=${kinds[$(((round + i) % count))]}
+        command=("$probe" "$kind")
+        [ "$kind" != before ] || command=("$BEFORE" game)
         extra=()
         [ "$kind" != game ] || read -r -a extra <<<"${GAME_ARGS:-}"
-        output=$("$probe" "$kind" "${extra[@]}" 2>/dev/null)
+        output=$("${command[@]}" "${extra[@]}" 2>/dev/null)
         read -r _ first _ firstKib < <(grep '^first-frame-ms' <<<"$output")
         read -r _ complete _ completeKib < <(grep '^complete-frame-ms' <<<"$output")
         echo "$round $kind $first $firstKib $complete $completeKib" >>"$table"
     done
 done
 
-awk -v rounds="$rounds" '
+awk -v rounds="$rounds" -v kinds="${kinds[*]}" '
 function summary(name, values, n,    i, j, t, median) {
     for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
     median = (n % 2) ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
@@ -37,22 +45,22 @@ function summary(name, values, n,    i, j, t, median) {
 { first[$1, $2] = $3; firstKib[$1, $2] = $4; complete[$1, $2] = $5; completeKib[$1, $2] = $6 }
 END {
     printf "%d interleaved rounds (%s)                min   median      max\n", rounds, ENVIRON["QT_QPA_PLATFORM"]
-    for (r = 1; r <= rounds; ++r) {
-        a[r] = first[r, "game"]; b[r] = complete[r, "game"]; c[r] = first[r, "label"]; d[r] = first[r, "bare"]
-        e[r] = completeKib[r, "game"] / 1024; f[r] = firstKib[r, "label"] / 1024
-        g[r] = first[r, "game"] / first[r, "label"]
-        h[r] = complete[r, "game"] / first[r, "label"]
-        k[r] = completeKib[r, "game"] / firstKib[r, "label"]
-        m[r] = first[r, "label"] / first[r, "bare"]
+    n = split(kinds, kind, " ")
+    for (k = 1; k <= n; ++k) {
+        name = kind[k]
+        for (r = 1; r <= rounds; ++r) {
+            a[r] = first[r, name]; b[r] = complete[r, name]; e[r] = completeKib[r, name] / 1024
+            g[r] = first[r, name] / first[r, "label"]
+            h[r] = complete[r, name] / first[r, "label"]
+            m[r] = completeKib[r, name] / firstKib[r, "label"]
+        }
+        summary(name " first frame (ms)", a, rounds)
+        summary(name " complete frame (ms)", b, rounds)
+        summary(name " peak at complete frame (MiB)", e, rounds)
+        if (name != "label") {
+            summary(name " first frame / label first frame", g, rounds)
+            summary(name " complete frame / label first frame", h, rounds)
+            summary(name " peak at complete / label peak", m, rounds)
+        }
     }
-    summary("game first frame (ms)", a, rounds)
-    summary("game complete frame (ms)", b, rounds)
-    summary("label window first frame (ms)", c, rounds)
-    summary("bare window first frame (ms)", d, rounds)
-    summary("game peak at complete frame (MiB)", e, rounds)
-    summary("label window peak at first frame (MiB)", f, rounds)
-    summary("first frame / label first frame", g, rounds)
-    summary("complete frame / label first frame", h, rounds)
-    summary("peak at complete / label peak", k, rounds)
-    summary("label first frame / bare first frame", m, rounds)
 }' "$table"

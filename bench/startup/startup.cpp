@@ -1,13 +1,16 @@
-// bench_startup game|label|bare [pages [rounds]] [grab <folder> [size <w>x<h>]]
+// bench_startup game|label|bare|floor [pages [rounds]] [grab <folder> [size <w>x<h>]]
 //               [families <n> groups <n> [questions <n>]] [document <file>]
 //
 // Starts like the game does and prints the time from main() to the first frame
 // and to the first complete frame (no picture or page still loading), each with
-// the peak memory until then. "label" loads the baseline instead of the game:
-// an empty window with the same imports, style and fonts and one Persian
-// label; "bare" the same window without the label. "pages" goes on to time
-// every page, `rounds` times each (10); "grab" saves a picture of every page,
-// with "size" at another window size than the game's 1280 x 800.
+// the peak memory until then; before them, when the engine was set up
+// (setup-ms) and when the window had been built (created-ms). "label" loads
+// the baseline instead of the game: an empty window with the same imports,
+// style and fonts and one Persian label; "bare" the same window without the
+// label; "floor" the label window with what the home screen draws (pictures,
+// buttons, icons) as plain items. "pages" goes on to time every page,
+// `rounds` times each (10); "grab" saves a picture of every page, with "size"
+// at another window size than the game's 1280 x 800.
 // "families" and "groups" run over generated data of that size instead of the
 // data folder beside the executable; "questions" adds a generated bank of
 // that size and an answer log of 2,000. "document" loads another main document
@@ -50,8 +53,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const QString kind = arguments.value(1);
-    if (kind != QLatin1String("game") && kind != QLatin1String("label") && kind != QLatin1String("bare")) {
-        QTextStream(stderr) << "usage: bench_startup game|label|bare [pages [rounds]] [grab <folder>] "
+    if (kind != QLatin1String("game") && kind != QLatin1String("label") && kind != QLatin1String("bare")
+        && kind != QLatin1String("floor")) {
+        QTextStream(stderr) << "usage: bench_startup game|label|bare|floor [pages [rounds]] [grab <folder>] "
                                "[families <n> groups <n> [questions <n>]]\n";
         return 2;
     }
@@ -79,12 +83,14 @@ int main(int argc, char *argv[])
     } else {
         bridge = std::make_unique<ApplicationBridge>();
     }
+    QTextStream(stdout) << "setup-ms " << clock.nsecsElapsed() / 1e6 << '\n';
     QQmlApplicationEngine engine;
     publishToDocuments(engine, *bridge);
 
     std::unique_ptr<PageSwitchProbe> probe;
     std::unique_ptr<PageGrabber> grabber;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *object, const QUrl &) {
+        QTextStream(stdout) << "created-ms " << clock.nsecsElapsed() / 1e6 << '\n';
         auto *window = qobject_cast<QQuickWindow *>(object);
         if (!window) {
             QCoreApplication::exit(1);
@@ -114,10 +120,14 @@ int main(int argc, char *argv[])
 
     const QString document = kind == QLatin1String("game") ? QStringLiteral("qrc:/qml/main.qml")
             : kind == QLatin1String("label")               ? QStringLiteral("qrc:/bench/LabelWindow.qml")
+            : kind == QLatin1String("floor")               ? QStringLiteral("qrc:/bench/HomeFloorWindow.qml")
                                                            : QStringLiteral("qrc:/bench/BareWindow.qml");
     // Another main document, for trying out changes without rebuilding.
     const qsizetype documentAt = arguments.indexOf(QStringLiteral("document"));
     engine.load(documentAt > 0 ? QUrl::fromUserInput(arguments.value(documentAt + 1), QDir::currentPath())
                                : QUrl(document));
+    // A document that did not load has no window whose frames could end the run.
+    if (engine.rootObjects().isEmpty())
+        return 1;
     return app.exec();
 }

@@ -16,6 +16,8 @@ Item {
     property bool switching: false
     property bool homeEnabled: false
     readonly property var keyMap: mapLoader.item
+    // The key maps are read from the first key the host presses on.
+    property bool keysUsed: false
     // The question on screen is being answered: nothing may change under it.
     readonly property bool undoLocked: root.pageKey === "Question" && root.page !== null && root.page.answered === false
     readonly property bool canUndo: Bridge.undoJournal.count > 0 && !root.undoLocked && !root.switching
@@ -70,10 +72,12 @@ Item {
         const name = root.keyName(event)
         if (name === "")
             return
+        root.keysUsed = true
         event.accepted = true
         if (name === "F1" || name === "?") {
-            sheet.entries = root.sheetEntries()
-            sheet.toggle()
+            const shown = root.keySheet()
+            shown.entries = root.sheetEntries()
+            shown.toggle()
             return
         }
         if (root.switching || (event.isAutoRepeat && name !== "Up" && name !== "Down"))
@@ -92,6 +96,13 @@ Item {
             return
         }
         event.accepted = false
+    }
+
+    // The cheat sheet, built the first time it is asked for.
+    function keySheet() {
+        if (!sheet.item)
+            sheet.setSource("qrc:/qml/General/KeySheet.qml", { "objectName": "keySheet", "parent": Overlay.overlay })
+        return sheet.item
     }
 
     function sheetEntries() {
@@ -150,14 +161,12 @@ Item {
     Loader {
         id: mapLoader
 
+        active: root.keysUsed
         source: root.keyMaps[root.pageKey] ?? ""
         onLoaded: item.page = Qt.binding(() => root.page)
     }
 
-    KeySheet {
+    Loader {
         id: sheet
-
-        objectName: "keySheet"
-        parent: Overlay.overlay
     }
 }

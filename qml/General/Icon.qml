@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // A glyph (or a small embedded picture) centred in a square.
 Item {

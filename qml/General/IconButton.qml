@@ -15,6 +15,7 @@ ToolButton {
     property bool toolTipEnabled: false
     property string toolTipText: ""
     property alias title: caption.text
+    readonly property bool toolTipShown: root.hovered && root.toolTipEnabled && root.toolTipText !== ""
 
     width: 48
     height: 48
@@ -23,11 +24,6 @@ ToolButton {
     // A click leaves the keyboard with the host's keys: a focused button
     // would take the next Space or Enter as another click.
     focusPolicy: Qt.NoFocus
-    // The application's one shared tooltip: a tooltip of its own per button
-    // would be a popup built with every button, shown or not.
-    ToolTip.visible: root.hovered && root.toolTipEnabled && root.toolTipText !== ""
-    ToolTip.text: root.toolTipText
-    ToolTip.delay: 600
 
     onClicked: {
         if (!pressAnimation.running)
@@ -67,6 +63,19 @@ ToolButton {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             topPadding: 5
+        }
+    }
+
+    // The application's one shared tooltip, read by address the first time it
+    // is wanted: a tooltip of its own per button would be a popup built with
+    // every button, and even the shared one's type takes a while to read.
+    Loader {
+        anchors.fill: parent
+        active: root.toolTipShown || status === Loader.Ready
+        source: "qrc:/qml/General/IconButtonToolTip.qml"
+        onLoaded: {
+            item.text = Qt.binding(() => root.toolTipText)
+            item.shown = Qt.binding(() => root.toolTipShown)
         }
     }
 

@@ -71,6 +71,9 @@ TestCase {
     function toasts() {
         const column = findChild(game, "messageColumn")
         const cards = []
+        // The message center is built with the first toast.
+        if (!column)
+            return cards
         for (let i = 0; i < column.children.length; ++i) {
             const card = column.children[i]
             if (card.message !== undefined)

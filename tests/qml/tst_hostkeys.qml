@@ -427,7 +427,7 @@ GameTestCase {
 
     function test_keyCaps(data) {
         begin()
-        const parts = find("keySheet").keyCaps(data.label)
+        const parts = find("hostKeys").keySheet().keyCaps(data.label)
         compare(parts.map(part => part.text), data.words)
         compare(parts.map(part => part.cap), data.caps)
     }
@@ -452,8 +452,8 @@ GameTestCase {
             game.speedMode = data.speed === true
             goTo(data.page)
         }
-        const sheet = find("keySheet")
         press(Qt.Key_F1)
+        const sheet = find("keySheet")
         tryCompare(sheet, "opened", true)
         const texts = sheet.entries.map(entry => entry.text)
         verify(texts.indexOf(data.entry) >= 0, JSON.stringify(texts))

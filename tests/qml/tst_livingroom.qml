@@ -137,6 +137,51 @@ GameTestCase {
         fuzzyCompare(page.y + page.height, data.height, data.scale + 0.01)
     }
 
+    function test_picturesFollowTheWindow_data() {
+        return [
+            { tag: "960x600", width: 960, height: 600, mipmap: false,
+              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
+            { tag: "1280x720", width: 1280, height: 720, mipmap: false,
+              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
+            { tag: "1280x800", width: 1280, height: 800, mipmap: false,
+              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
+            { tag: "1366x768", width: 1366, height: 768, mipmap: true,
+              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-231x77" },
+            { tag: "1920x1080", width: 1920, height: 1080, mipmap: false,
+              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-324x108" },
+            { tag: "4000x2500", width: 4000, height: 2500, mipmap: false,
+              background: "MainBackground", logo: "Logo.png" },
+            { tag: "3840x2160", width: 3840, height: 2160, mipmap: false,
+              background: "MainBackground", logo: "sizes/Logo.png-648x216" }
+        ]
+    }
+
+    // The background and the logo are read at the smallest prepared size that
+    // covers the window, and a window that grows (full screen on a TV) has the
+    // larger one before its next frame: never a frame without them. A
+    // background drawn much smaller than it is is filtered through mipmaps.
+    function test_picturesFollowTheWindow(data) {
+        startGame()
+        const background = find("background")
+        const logo = find("logo")
+        const grown = () => {
+            compare(background.status, Image.Ready)
+            compare(logo.status, Image.Ready)
+        }
+        background.statusChanged.connect(grown)
+        logo.statusChanged.connect(grown)
+        resize(data.width, data.height)
+        background.statusChanged.disconnect(grown)
+        logo.statusChanged.disconnect(grown)
+        const images = Bridge.fileUrl(AppDir) + "/resources/images/"
+        compare(String(background.source), images + data.background)
+        compare(String(logo.source), images + data.logo)
+        compare(background.status, Image.Ready)
+        compare(logo.status, Image.Ready)
+        compare(logo.sourceSize.height, Math.ceil(80 * game.uiScale))
+        compare(background.mipmap, data.mipmap)
+    }
+
     function test_optionTextGrows_data() {
         return [
             { tag: "1920x1080", width: 1920, height: 1080, atLeast: 1.3 },
@@ -422,10 +467,11 @@ GameTestCase {
     // the benchmark judges them.
     function test_hugeGroupStaysResponsive() {
         startGame({ "families": manyFamilies(10000), "groups": groups })
-        const list = find("memberList")
         const started = Date.now()
+        // The bar itself is built with the first group that plays.
         Bridge.selectedGroup = "g1"
         const loadMillis = Date.now() - started
+        const list = find("memberList")
         compare(list.count, 10000)
         verify(list.contentItem.children.length <= 40, list.contentItem.children.length + " cells built")
 

@@ -80,18 +80,25 @@ GameTestCase {
         waitForPage("Home")
     }
 
+    // The home page shows no home button (it is built when first needed),
+    // later pages do, except while the turn is locked; its place in the
+    // header is kept throughout.
     function test_homeButtonVisibility() {
-        const button = find("homeButton")
-        compare(button.enabled, false)
-        compare(button.opacity, 0)
+        const button = () => findChild(game, "homeButton")
+        const logoX = find("logo").mapToItem(null, 0, 0).x
+        verify(!button() || button().opacity === 0)
         goTo("Leaderboard")
-        compare(button.enabled, true)
-        compare(button.opacity, 1)
+        compare(button().enabled, true)
+        compare(button().opacity, 1)
+        compare(find("logo").mapToItem(null, 0, 0).x, logoX)
         game.switchUserLock = true
-        compare(button.enabled, false)
-        compare(button.opacity, 0)
+        compare(button().enabled, false)
+        compare(button().opacity, 0)
         game.switchUserLock = false
-        compare(button.enabled, true)
+        compare(button().enabled, true)
+        goTo("Home")
+        compare(button().enabled, false)
+        compare(button().opacity, 0)
     }
 
     function test_homeButtonEndsTheGame() {
@@ -164,10 +171,12 @@ GameTestCase {
     readonly property int toastCount: game ? toasts().length : 0
 
     function test_scoreBarFollowsTheGroup() {
-        const viewer = find("groupViewer")
-        compare(viewer.opacity, 0)
+        // Until a group plays there is no bar to see (none is even built).
+        const unseen = findChild(game, "groupViewer")
+        verify(!unseen || unseen.opacity === 0)
         Bridge.selectedGroup = "g1"
         compare(Bridge.selectedUser, "f-light")
+        const viewer = find("groupViewer")
         compare(viewer.opacity, 1)
         const light = find("scoreCell_f-light")
         const dark = find("scoreCell_f-dark")
