@@ -1,10 +1,9 @@
 #include "applicationbridge.h"
+#include "standings.h"
 
 #include <algorithm>
 
-// Every family, highest score first. A "score" that is not a number (or a
-// record that is not an object) ranks as 0; equal scores keep registry order.
-QJsonArray ApplicationBridge::getFamiliesSortedByScore() const
+QJsonArray rankedByScore(const QJsonArray &families, QList<double> *scores)
 {
     struct Entry
     {
@@ -12,14 +11,26 @@ QJsonArray ApplicationBridge::getFamiliesSortedByScore() const
         QJsonValue family;
     };
     QList<Entry> entries;
-    entries.reserve(m_familyList.size());
-    for (const QJsonValue family : m_familyList)
+    entries.reserve(families.size());
+    for (const QJsonValue family : families)
         entries.append({family.toObject().value(QLatin1String("score")).toDouble(0), family});
 
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.score > b.score; });
 
     QJsonArray ranked;
-    for (const Entry &entry : std::as_const(entries))
+    if (scores) {
+        scores->clear();
+        scores->reserve(entries.size());
+    }
+    for (const Entry &entry : std::as_const(entries)) {
         ranked.append(entry.family);
+        if (scores)
+            scores->append(entry.score);
+    }
     return ranked;
+}
+
+QJsonArray ApplicationBridge::getFamiliesSortedByScore() const
+{
+    return rankedByScore(m_familyList);
 }

@@ -39,6 +39,11 @@ StandingsList::StandingsList(const QJsonArray &ranking, QObject *parent) : QObje
     m_ranks = competitionRanks(scores);
 }
 
+StandingsList::StandingsList(const QJsonArray &ranking, const QList<double> &scores, QObject *parent)
+    : QObject(parent), m_ranking(ranking), m_ranks(competitionRanks(scores))
+{
+}
+
 int StandingsList::count() const
 {
     return int(m_ranks.size());
@@ -63,11 +68,15 @@ RecordListModel *RecordLists::families() const
 
 RecordListModel *RecordLists::ranking() const
 {
-    return new RecordListModel(m_bridge->getFamiliesSortedByScore());
+    auto *model = new RecordListModel(rankedByScore(m_bridge->familyList(), &m_lastScores));
+    m_lastRanking = model;
+    return model;
 }
 
 StandingsList *RecordLists::standingsOf(RecordListModel *ranking) const
 {
+    if (ranking && ranking == m_lastRanking)
+        return new StandingsList(ranking->toArray(), m_lastScores);
     return new StandingsList(ranking ? ranking->toArray() : QJsonArray());
 }
 

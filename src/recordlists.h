@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class ApplicationBridge;
@@ -39,6 +40,8 @@ class StandingsList : public QObject
 
 public:
     explicit StandingsList(const QJsonArray &ranking, QObject *parent = nullptr);
+    // With the scores the ranking was sorted by, which need not be read again.
+    StandingsList(const QJsonArray &ranking, const QList<double> &scores, QObject *parent = nullptr);
 
     int count() const;
     // The rank of the family at a place of the ranking; 0 outside it.
@@ -70,4 +73,8 @@ public:
 
 private:
     const ApplicationBridge *m_bridge;
+    // The last ranking made and the scores it was sorted by: its standings
+    // follow at once, and reading 100,000 scores again takes a while.
+    mutable QPointer<RecordListModel> m_lastRanking;
+    mutable QList<double> m_lastScores;
 };

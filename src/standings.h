@@ -7,6 +7,11 @@
 // Standings of a match: the families in ranking order, each with its shared
 // rank, as the leaderboard, its exports and the results history show them.
 
+// Every family, highest score first. A "score" that is not a number (or a
+// record that is not an object) ranks as 0; equal scores keep registry order.
+// With scores, it also receives the score each place was ranked by.
+QJsonArray rankedByScore(const QJsonArray &families, QList<double> *scores = nullptr);
+
 // Standard competition ranking of scores already sorted from highest to
 // lowest: equal scores share a rank and the next rank skips the places they
 // took, so 50, 40, 40, 10 rank 1, 2, 2, 4.

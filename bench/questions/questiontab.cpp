@@ -1,8 +1,8 @@
-// bench_questiontab [rounds]
+// bench_questiontab [rounds] [questions]
 //
 // Starts the game window over a temporary data folder, opens the settings and
-// then, round after round, alternates a bank of 10,000 questions (and an
-// answer log of 2,000) with an empty bank. For each it times, from the change
+// then, round after round, alternates a bank of 10,000 questions (or as many
+// as given; and an answer log of 2,000) with an empty bank. For each it times, from the change
 // to the next frame the window shows: opening the questions tab, choosing a
 // category in the filter, typing a search text and clearing it again. Prints
 // the medians and the ratio of the two banks.
@@ -69,7 +69,7 @@ class Probe : public QObject
 {
 public:
     Probe(QQuickWindow *window, ApplicationBridge *bridge, const QJsonArray &bank, int rounds)
-        : m_window(window), m_bridge(bridge), m_bank(bank), m_rounds(rounds)
+        : m_window(window), m_bridge(bridge), m_bank(bank), m_rounds(rounds), m_size(bank.size())
     {
     }
 
@@ -150,8 +150,8 @@ private:
     void report(const QList<Step> &all)
     {
         QTextStream out(stdout);
-        out << "medians of " << m_rounds
-            << " rounds, change to next frame (ms): 10,000 questions | empty bank | ratio\n";
+        out << "medians of " << m_rounds << " rounds, change to next frame (ms): " << m_size
+            << " questions | empty bank | ratio\n";
         for (const Step &step : all) {
             const double big = median(m_millis[step.name][true]);
             const double empty = median(m_millis[step.name][false]);
@@ -165,6 +165,7 @@ private:
     QObject *m_loader = nullptr;
     QJsonArray m_bank;
     int m_rounds;
+    qsizetype m_size;
     int m_step = 0;
     QMap<QString, QMap<bool, QList<double>>> m_millis;
 };
@@ -175,13 +176,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const int rounds = qMax(1, app.arguments().value(1).toInt() > 0 ? app.arguments().value(1).toInt() : 10);
+    const int size = app.arguments().value(2).toInt() > 0 ? app.arguments().value(2).toInt() : 10000;
 
     QTemporaryDir dir;
     QJsonArray bank;
     QJsonArray log;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < size; ++i)
         bank.append(question(i));
-    for (int i = 10000; i < 12000; ++i) {
+    for (int i = size; i < size + 2000; ++i) {
         QJsonObject answer = question(i);
         answer.insert(QStringLiteral("user"), QStringLiteral("f"));
         answer.insert(QStringLiteral("userWasRight"), true);

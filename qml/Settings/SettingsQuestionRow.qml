@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import "qrc:/qml/General/"
 
@@ -44,7 +43,7 @@ Rectangle {
         anchors.rightMargin: 12
         spacing: 8
 
-        IconButton {
+        RowIconButton {
             objectName: "questionDelete_" + root.questionId
             materialIcon: "mdi-trash-can"
             materialIconColor: "red"
@@ -54,7 +53,7 @@ Rectangle {
             }
         }
 
-        Label {
+        RowText {
             Layout.preferredWidth: 56
             text: root.points
             textFormat: Text.PlainText
@@ -63,7 +62,7 @@ Rectangle {
             color: "#3949ab"
         }
 
-        Label {
+        RowText {
             objectName: "questionAnswer_" + root.questionId
             Layout.preferredWidth: parent.width * 0.25
             text: root.rightOption !== "" ? "✓ " + root.rightOption : root.answer
@@ -78,7 +77,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
 
-            Label {
+            RowText {
                 objectName: "questionText_" + root.questionId
                 Layout.fillWidth: true
                 text: root.question
@@ -89,7 +88,7 @@ Rectangle {
                 maximumLineCount: 1
             }
 
-            Label {
+            RowText {
                 Layout.fillWidth: true
                 text: root.category
                 textFormat: Text.PlainText
