@@ -21,6 +21,14 @@ Item {
                                        ? root.categories[categoryBox.currentIndex - 1].title : ""
     readonly property int leftCount: root.sum("left")
     readonly property int askedCount: root.sum("asked")
+    // The dialogs made so far, by name (see dialog()).
+    property var dialogs: ({})
+    readonly property var dialogComponents: ({
+        "question": questionDialogComponent,
+        "remove": removeDialogComponent,
+        "import": importDialogComponent,
+        "replay": replayDialogComponent
+    })
 
     function refresh() {
         const summary = Bridge.questionBankSummary()
@@ -37,9 +45,16 @@ Item {
         return total
     }
 
+    // A dialog of the tab by name, made when first asked for.
+    function dialog(name) {
+        if (!root.dialogs[name])
+            root.dialogs[name] = root.dialogComponents[name].createObject(root)
+        return root.dialogs[name]
+    }
+
     function submitQuestion() {
-        const editing = questionDialog._id !== ""
-        const result = Bridge.saveQuestion(questionDialog.record())
+        const editing = root.dialog("question")._id !== ""
+        const result = Bridge.saveQuestion(root.dialog("question").record())
         if (!result.valid) {
             global.toast("سؤال ذخیره نشد", "error")
             return
@@ -48,16 +63,16 @@ Item {
     }
 
     function removeQuestion() {
-        if (Bridge.removeQuestion(removeDialog._id))
+        if (Bridge.removeQuestion(root.dialog("remove")._id))
             global.toast("سؤال با موفقیت حذف شد", "success")
     }
 
     function preview(result) {
-        importDialog.show(result)
+        root.dialog("import").show(result)
     }
 
     function importRecords() {
-        const added = Bridge.addQuestions(importDialog.preview.records ?? [])
+        const added = Bridge.addQuestions(root.dialog("import").preview.records ?? [])
         global.toast(added + " سؤال به بانک افزوده شد", added > 0 ? "success" : "warning")
     }
 
@@ -92,7 +107,7 @@ Item {
         SettingsQuestionToolbar {
             Layout.fillWidth: true
             Layout.topMargin: 8
-            onAddRequested: questionDialog.add(root.category)
+            onAddRequested: root.dialog("question").add(root.category)
             onImportFileRequested: files.openImport()
             onPasteRequested: root.preview(Bridge.previewQuestionText(files.clipboardText()))
             onExportRequested: files.openExport()
@@ -157,7 +172,7 @@ Item {
                 icon.source: ""
                 onClicked: {
                     global.playClick()
-                    replayDialog.ask(root.category, false)
+                    root.dialog("replay").ask(root.category, false)
                 }
             }
 
@@ -197,8 +212,8 @@ Item {
             delegate: SettingsQuestionRow {
                 x: 5
                 width: ListView.view.width - 10
-                onEditRequested: record => questionDialog.edit(record)
-                onRemoveRequested: (questionId, question) => removeDialog.ask(questionId, question)
+                onEditRequested: record => root.dialog("question").edit(record)
+                onRemoveRequested: (questionId, question) => root.dialog("remove").ask(questionId, question)
             }
 
             Label {
@@ -230,32 +245,42 @@ Item {
         }
     }
 
-    SettingsQuestionDialog {
-        id: questionDialog
+    // The dialogs are made the first time they are needed: made with the tab,
+    // they took longer than the rest of it.
+    Component {
+        id: questionDialogComponent
 
-        objectName: "questionDialog"
-        categories: root.categories
-        onSubmitted: root.submitQuestion()
+        SettingsQuestionDialog {
+            objectName: "questionDialog"
+            categories: root.categories
+            onSubmitted: root.submitQuestion()
+        }
     }
 
-    SettingsRemoveDialog {
-        id: removeDialog
+    Component {
+        id: removeDialogComponent
 
-        objectName: "questionRemoveDialog"
-        title: "حذف سؤال"
-        onSubmitted: root.removeQuestion()
+        SettingsRemoveDialog {
+            objectName: "questionRemoveDialog"
+            title: "حذف سؤال"
+            onSubmitted: root.removeQuestion()
+        }
     }
 
-    SettingsQuestionImportDialog {
-        id: importDialog
+    Component {
+        id: importDialogComponent
 
-        objectName: "importDialog"
-        onSubmitted: root.importRecords()
+        SettingsQuestionImportDialog {
+            objectName: "importDialog"
+            onSubmitted: root.importRecords()
+        }
     }
 
-    SettingsQuestionReplayDialog {
-        id: replayDialog
+    Component {
+        id: replayDialogComponent
 
-        objectName: "replayDialog"
+        SettingsQuestionReplayDialog {
+            objectName: "replayDialog"
+        }
     }
 }

@@ -78,10 +78,11 @@ GameTestCase {
         return findChild(find("questionList"), objectName)
     }
 
+    // The tab makes its dialogs when first opened: they are looked up after.
     function openDialog(objectName, opener) {
-        const dialog = find(objectName)
         mouseClick(typeof opener === "string" ? (opener.startsWith("question") && opener !== "questionsTab"
                                                   ? listItem(opener) : find(opener)) : opener)
+        const dialog = find(objectName)
         tryCompare(dialog, "opened", true)
         return dialog
     }
@@ -243,8 +244,8 @@ GameTestCase {
                 + sport + "\tتوپ فوتبال چند ضلعی است؟\t۱\t۲\t۳\t۴\tA\t5\n"
                 + "آشپزی\tسؤال دیگر؟\t۱\t۲\t۳\t۴\tA\t0\n"
         const page = find("settingsLoader").item
-        const dialog = find("importDialog")
         page.preview(Bridge.previewQuestionText(text))
+        const dialog = find("importDialog")
         tryCompare(dialog, "opened", true)
         compare(find("importSummary").text, "1 ردیف درست است و افزوده می\u200Cشود.\n"
                 + "1 ردیف سؤالی تکراری دارد و کنار گذاشته می\u200Cشود.\n"
@@ -278,8 +279,8 @@ GameTestCase {
         source.text = sport + "\tسؤال چسبانده؟\tالف\tب\tج\tد\tب\t20"
         source.selectAll()
         source.copy()
-        const dialog = find("importDialog")
         mouseClick(find("pasteButton"))
+        const dialog = find("importDialog")
         tryCompare(dialog, "opened", true)
         compare(dialog.good, 1)
         compare(find("importBadRows").count, 0)
@@ -293,8 +294,8 @@ GameTestCase {
 
     function test_importErrorOffersNothing() {
         openTab()
-        const dialog = find("importDialog")
         find("settingsLoader").item.preview(Bridge.previewQuestionText("category,question,answer\nx,y,z"))
+        const dialog = find("importDialog")
         tryCompare(dialog, "opened", true)
         compare(find("importError").text, "ستون\u200Cهای «گزینهٔ A»، «گزینهٔ B»، «گزینهٔ C»، «گزینهٔ D»، «امتیاز» در ردیف عنوان نیست.")
         compare(find("importDialog_submit").visible, false)

@@ -58,8 +58,8 @@ GameTestCase {
         tryVerify(() => find("settingsLoader").status === Loader.Ready)
         shot("settings-questions")
 
-        const dialog = find("questionDialog")
         mouseClick(find("addQuestionButton"))
+        const dialog = find("questionDialog")
         tryCompare(dialog, "opened", true)
         field("questionCategoryBox").currentIndex = 1
         field("questionTextField").text = "نزدیک\u200Cترین ستاره به زمین کدام است؟"
