@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 
 // The actions of the questions tab on the left; the filters it is given
@@ -13,10 +15,36 @@ RowLayout {
     signal exportRequested
     signal templateRequested
 
+    // A flat Material button whose background is made lighter: the style's
+    // one also holds a check mark bar and a shadow layer a flat button never
+    // shows, and its ripple is made the first time the button is hovered,
+    // focused or pressed. Looks, focus and keys stay the button's own.
     component Action: Button {
+        id: action
+
         flat: true
         font.pointSize: global.fontNormal
         onClicked: global.playClick()
+
+        background: Rectangle {
+            implicitWidth: 64
+            implicitHeight: action.Material.buttonHeight
+            radius: 2
+            color: !action.enabled ? action.Material.buttonDisabledColor
+                 : action.highlighted ? action.Material.highlightedButtonColor : action.Material.buttonColor
+
+            Loader {
+                anchors.fill: parent
+                active: action.down || action.visualFocus || action.hovered || status === Loader.Ready
+                sourceComponent: Ripple {
+                    clipRadius: 2
+                    pressed: action.pressed
+                    anchor: action
+                    active: action.enabled && (action.down || action.visualFocus || action.hovered)
+                    color: action.highlighted ? action.Material.highlightedRippleColor : action.Material.rippleColor
+                }
+            }
+        }
     }
 
     // Short labels get the buttons' minimum width and long ones only their
