@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Trivion.Pictures
 import "qrc:/qml/General/"
 
 // The one window: background, header with the playing group's score bar, and
@@ -164,27 +163,11 @@ ApplicationWindow {
         onActivated: global.toggleFullScreen()
     }
 
-    Image {
-        id: background
-
+    MainBackdrop {
         objectName: "background"
         anchors.fill: parent
-        // The smallest of the picture's prepared sizes that covers the
-        // window's pixels: a larger window (full screen on a TV) swaps the
-        // next one in before its next frame.
-        source: PictureSizes.sized(AppDir + "/resources/images/MainBackground",
-                                   Math.ceil(global.width * Screen.devicePixelRatio),
-                                   Math.ceil(global.height * Screen.devicePixelRatio))
-        fillMode: Image.Stretch
-        // Read before the first frame, so that the window never shows without
-        // it: stored uncompressed, it decodes in a few milliseconds, less than
-        // the extra frame that loading it on the side would cost.
-        asynchronous: false
-        // Filtered through mipmaps only where drawn at under three quarters
-        // of its size (a window between two sizes): making them takes a
-        // software OpenGL longer than the rest of the first frame.
-        mipmap: global.width * Screen.devicePixelRatio < 0.75 * background.implicitWidth
-                || global.height * Screen.devicePixelRatio < 0.75 * background.implicitHeight
+        pixelWidth: global.width * Screen.devicePixelRatio
+        pixelHeight: global.height * Screen.devicePixelRatio
     }
 
     ColumnLayout {
