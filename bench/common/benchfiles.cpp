@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QStringList>
 
 QJsonObject benchQuestion(int i)
 {
@@ -14,6 +15,30 @@ QJsonObject benchQuestion(int i)
                         {"D", QStringLiteral(u"گزینه چهارم")},
                         {QStringLiteral(u"گزینه صحیح"), "A"},
                         {QStringLiteral(u"امتیاز"), 10}};
+}
+
+QJsonObject benchCategoryQuestion(int i)
+{
+    static const QStringList categories = {
+            QStringLiteral(u"بهره وری در کار و صنعت"),
+            QStringLiteral(u"علم، طبیعت و دانش عمومی"),
+            QStringLiteral(u"هنری و ورزشی"),
+            QStringLiteral(u"ایران شناسی و هویت ملی"),
+            QStringLiteral(u"کتاب شناسی و فرهنگ مطالعه"),
+            QStringLiteral(u"خانواده، تربیت و سبک زندگی فرهنگی"),
+            QStringLiteral(u"مذهبی، اخلاقی و احکام روزمره"),
+            QStringLiteral(u"تاریخ ایران و جهان"),
+    };
+    return {{QStringLiteral("_id"), QStringLiteral("q%1").arg(i)},
+            {QStringLiteral(u"دسته بندی"), categories.at(i % categories.size())},
+            {QStringLiteral(u"سوال"),
+             QStringLiteral(u"پرسش شمارهٔ %1 دربارهٔ تاریخ و فرهنگ ایران زمین کدام است؟").arg(i)},
+            {QStringLiteral("A"), QStringLiteral(u"گزینهٔ نخست %1").arg(i)},
+            {QStringLiteral("B"), QStringLiteral(u"گزینهٔ دوم %1").arg(i)},
+            {QStringLiteral("C"), QStringLiteral(u"گزینهٔ سوم %1").arg(i)},
+            {QStringLiteral("D"), QStringLiteral(u"گزینهٔ چهارم %1").arg(i)},
+            {QStringLiteral(u"گزینه صحیح"), QStringLiteral("B")},
+            {QStringLiteral(u"امتیاز"), 10}};
 }
 
 QJsonObject benchAnswer(int i, const QString &userId, bool userWasRight, const QString &userAnswer)

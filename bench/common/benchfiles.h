@@ -4,11 +4,16 @@
 #include <QJsonObject>
 #include <QString>
 
-// Data files for the core benchmarks: records of realistic length, written as
+// Data files for the benchmarks: records of realistic length, written as
 // the game writes them.
 
 // A question of the bank with the id "q<i>" and the right option A.
 QJsonObject benchQuestion(int i);
+
+// A question in one of the game's eight categories, in turn, with its number
+// in the text and the options and the right option B; for pages and the
+// questions tab, whose costs depend on categories and text lengths.
+QJsonObject benchCategoryQuestion(int i);
 
 // The same question as the answer log keeps it, answered by family userId.
 QJsonObject benchAnswer(int i, const QString &userId, bool userWasRight, const QString &userAnswer);

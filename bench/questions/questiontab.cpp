@@ -9,6 +9,7 @@
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
+#include "benchfiles.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,31 +27,6 @@
 #include <functional>
 
 namespace {
-
-const QStringList categories = {
-        QStringLiteral(u"بهره وری در کار و صنعت"),
-        QStringLiteral(u"علم، طبیعت و دانش عمومی"),
-        QStringLiteral(u"هنری و ورزشی"),
-        QStringLiteral(u"ایران شناسی و هویت ملی"),
-        QStringLiteral(u"کتاب شناسی و فرهنگ مطالعه"),
-        QStringLiteral(u"خانواده، تربیت و سبک زندگی فرهنگی"),
-        QStringLiteral(u"مذهبی، اخلاقی و احکام روزمره"),
-        QStringLiteral(u"تاریخ ایران و جهان"),
-};
-
-QJsonObject question(int i)
-{
-    return {{QStringLiteral("_id"), QStringLiteral("q%1").arg(i)},
-            {QStringLiteral(u"دسته بندی"), categories.at(i % categories.size())},
-            {QStringLiteral(u"سوال"),
-             QStringLiteral(u"پرسش شمارهٔ %1 دربارهٔ تاریخ و فرهنگ ایران زمین کدام است؟").arg(i)},
-            {QStringLiteral("A"), QStringLiteral(u"گزینهٔ نخست %1").arg(i)},
-            {QStringLiteral("B"), QStringLiteral(u"گزینهٔ دوم %1").arg(i)},
-            {QStringLiteral("C"), QStringLiteral(u"گزینهٔ سوم %1").arg(i)},
-            {QStringLiteral("D"), QStringLiteral(u"گزینهٔ چهارم %1").arg(i)},
-            {QStringLiteral(u"گزینه صحیح"), QStringLiteral("B")},
-            {QStringLiteral(u"امتیاز"), 10}};
-}
 
 double median(QList<double> values)
 {
@@ -182,9 +158,9 @@ int main(int argc, char *argv[])
     QJsonArray bank;
     QJsonArray log;
     for (int i = 0; i < size; ++i)
-        bank.append(question(i));
+        bank.append(benchCategoryQuestion(i));
     for (int i = size; i < size + 2000; ++i) {
-        QJsonObject answer = question(i);
+        QJsonObject answer = benchCategoryQuestion(i);
         answer.insert(QStringLiteral("user"), QStringLiteral("f"));
         answer.insert(QStringLiteral("userWasRight"), true);
         answer.insert(QStringLiteral("userAnswer"), QStringLiteral("B"));

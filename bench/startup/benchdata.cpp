@@ -1,4 +1,5 @@
 #include "benchdata.h"
+#include "benchfiles.h"
 
 #include <QColor>
 #include <QDir>
@@ -17,38 +18,14 @@ bool writeArray(const QString &path, const QJsonArray &array)
             && file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) != -1;
 }
 
-QJsonObject question(int i)
-{
-    static const QStringList categories = {
-            QStringLiteral(u"بهره وری در کار و صنعت"),
-            QStringLiteral(u"علم، طبیعت و دانش عمومی"),
-            QStringLiteral(u"هنری و ورزشی"),
-            QStringLiteral(u"ایران شناسی و هویت ملی"),
-            QStringLiteral(u"کتاب شناسی و فرهنگ مطالعه"),
-            QStringLiteral(u"خانواده، تربیت و سبک زندگی فرهنگی"),
-            QStringLiteral(u"مذهبی، اخلاقی و احکام روزمره"),
-            QStringLiteral(u"تاریخ ایران و جهان"),
-    };
-    return {{QStringLiteral("_id"), QStringLiteral("q%1").arg(i)},
-            {QStringLiteral(u"دسته بندی"), categories.at(i % categories.size())},
-            {QStringLiteral(u"سوال"),
-             QStringLiteral(u"پرسش شمارهٔ %1 دربارهٔ تاریخ و فرهنگ ایران زمین کدام است؟").arg(i)},
-            {QStringLiteral("A"), QStringLiteral(u"گزینهٔ نخست %1").arg(i)},
-            {QStringLiteral("B"), QStringLiteral(u"گزینهٔ دوم %1").arg(i)},
-            {QStringLiteral("C"), QStringLiteral(u"گزینهٔ سوم %1").arg(i)},
-            {QStringLiteral("D"), QStringLiteral(u"گزینهٔ چهارم %1").arg(i)},
-            {QStringLiteral(u"گزینه صحیح"), QStringLiteral("B")},
-            {QStringLiteral(u"امتیاز"), 10}};
-}
-
 bool writeQuestions(const QString &dataDir, int questions)
 {
     QJsonArray bank;
     for (int i = 0; i < questions; ++i)
-        bank.append(question(i));
+        bank.append(benchCategoryQuestion(i));
     QJsonArray log;
     for (int i = questions; i < questions + 2000; ++i) {
-        QJsonObject answer = question(i);
+        QJsonObject answer = benchCategoryQuestion(i);
         answer.insert(QStringLiteral("user"), QStringLiteral("f0"));
         answer.insert(QStringLiteral("userWasRight"), i % 3 != 0);
         answer.insert(QStringLiteral("userAnswer"), i % 3 != 0 ? QStringLiteral("B") : QStringLiteral("C"));
