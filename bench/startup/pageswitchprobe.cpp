@@ -47,7 +47,7 @@ QString summary(QList<double> values)
 
 } // namespace
 
-PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds)
+PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds, const QString &only)
     : m_window(window), m_loader(window->findChild<QObject *>(QStringLiteral("pageLoader"))), m_bridge(bridge),
       m_rounds(rounds)
 {
@@ -72,15 +72,24 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
                                                                                    QStringLiteral("Groups"));
                     },
                     [this] {
-                        QObject *dialog = find(QStringLiteral("memberDialog"));
+                        // The tab makes the dialog when first asked for it: that is part of opening it.
+                        QObject *tab = find(QStringLiteral("settingsLoader"))->property("item").value<QObject *>();
+                        QVariant dialog;
+                        if (tab)
+                            QMetaObject::invokeMethod(tab, "dialog", Q_RETURN_ARG(QVariant, dialog),
+                                                      Q_ARG(QVariant, QStringLiteral("member")));
                         const QJsonArray groups = m_bridge->groups();
                         const QJsonObject group = groups.isEmpty() ? QJsonObject() : groups.first().toObject();
-                        if (dialog) {
-                            QMetaObject::invokeMethod(dialog, "manage",
+                        if (QObject *popup = dialog.value<QObject *>()) {
+                            QMetaObject::invokeMethod(popup, "manage",
                                                       Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),
                                                       Q_ARG(QVariant, group.value(QStringLiteral("name")).toString()));
                         }
                     }});
+
+    // Only the steps whose name holds the given text, to profile one page alone.
+    if (!only.isEmpty())
+        m_steps.removeIf([&only](const Step &step) { return !step.name.contains(only, Qt::CaseInsensitive); });
 
     m_buildMillis.resize(m_steps.size());
     m_readyMillis.resize(m_steps.size());

@@ -22,7 +22,7 @@ class PageSwitchProbe : public QObject
     Q_OBJECT
 
 public:
-    PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds);
+    PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds, const QString &only = QString());
 
     void start();
 

@@ -45,10 +45,10 @@ GameTestCase {
         return "آیا از حذف \"" + name + "\" اطمینان دارید؟"
     }
 
+    // The settings' dialogs are made when first opened: found after the click.
     function openDialog(objectName, opener) {
-        const dialog = find(objectName)
         mouseClick(find(opener))
-        tryCompare(dialog, "opened", true)
+        tryCompare(find(objectName), "opened", true)
     }
 
     // Every item below, popups included (they live in the window's overlay).

@@ -42,9 +42,11 @@ GameTestCase {
         })
     }
 
+    // The tabs make their dialogs when first opened: found after the click.
     function openDialog(objectName, opener) {
-        const dialog = find(objectName)
         mouseClick(typeof opener === "string" ? find(opener) : opener)
+        const dialog = find(objectName)
+        verify(dialog, "no " + objectName + " after clicking " + opener)
         tryCompare(dialog, "opened", true)
         return dialog
     }
