@@ -9,10 +9,17 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
+    objectName: "settingsGroups"
+
     // Who is in which group, read in one pass for all rows. Membership
     // changes emit no bridge signal: a new snapshot makes every row re-read
     // its members.
     property var membership: null
+    // The rows' family discs (a name shaped and cut to its cell each, over a
+    // hundred in view with big groups) are made in the frame after the rows,
+    // so that neither frame takes longer than a 60 Hz frame. True once they
+    // are made; the next frame shows the whole tab.
+    property bool complete: false
     // The dialogs made so far, by name (see dialog()).
     property var dialogs: ({})
     readonly property var dialogComponents: ({
@@ -63,6 +70,16 @@ Item {
     }
 
     Component.onCompleted: processModel()
+
+    // After the first frame with the rows, not within it.
+    Connections {
+        target: root.Window.window
+        enabled: !root.complete
+
+        function onAfterAnimating() {
+            Qt.callLater(() => root.complete = true)
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -172,7 +189,8 @@ Item {
                     x: 96
                     width: groupName.x - x
                     height: 64
-                    model: row.members
+                    visible: root.complete
+                    model: root.complete ? row.members : null
 
                     footer: Item {
                         objectName: "addMemberTile_" + row.groupId

@@ -95,6 +95,7 @@ GameTestCase {
               open: () => {
                   goTo("Settings")
                   mouseClick(find("groupsTab"))
+                  tryCompare(find("settingsGroups"), "complete", true)
                   openDialog("memberDialog", "addMemberTile_g-m")
               },
               shown: names(0, 5).concat([group.name, "افزودن اعضا " + group.name]) },
@@ -102,6 +103,7 @@ GameTestCase {
               open: () => {
                   goTo("Settings")
                   mouseClick(find("groupsTab"))
+                  tryCompare(find("settingsGroups"), "complete", true)
                   openDialog("groupRemoveDialog", "groupDelete_g-m")
               },
               shown: [removeQuestion(group.name)] }

@@ -40,6 +40,9 @@ GameTestCase {
             const loader = find("settingsLoader")
             return loader.status === Loader.Ready && String(loader.source).indexOf(tab === "Groups" ? "SettingsGroup" : "SettingsFamily") >= 0
         })
+        // The group rows get their family discs a frame after the rows.
+        if (tab === "Groups")
+            tryCompare(find("settingsGroups"), "complete", true)
     }
 
     // The tabs make their dialogs when first opened: found after the click.
