@@ -28,6 +28,10 @@ ApplicationWindow {
     readonly property var popupLayer: Overlay.overlay
     // What leaving full screen returns to.
     property int windowedVisibility: Window.Windowed
+    // Set as the window prepares its first frame: the header and the home
+    // page are made on the side from then on (not before, where they would
+    // hold that frame back) and finished once it is out (finishFirstPage()).
+    property bool firstFrameStarted: false
 
     readonly property var pages: ({
         "Home": "qrc:/qml/Home/Home.qml",
@@ -76,6 +80,13 @@ ApplicationWindow {
             global.windowedVisibility = global.visibility
         if (global.visibility === Window.FullScreen || global.visibility === global.windowedVisibility)
             Bridge.saveFullScreen(global.visibility === Window.FullScreen)
+    }
+
+    // The header and the home page are made on the side while the first
+    // frame is drawn, and finished as soon as that frame is out.
+    function finishFirstPage() {
+        header.asynchronous = false
+        mainLoader.asynchronous = false
     }
 
     // By address, so that the multimedia module is not even imported before.
@@ -182,18 +193,26 @@ ApplicationWindow {
         focus: true
         Keys.onPressed: (event) => hostKeys.handle(event)
 
-        MainHeader {
+        // Made on the side with the first page (finishFirstPage()).
+        Loader {
             id: header
 
+            readonly property bool homeEnabled: header.item ? header.item.homeEnabled : false
+
             Layout.fillWidth: true
-            canUndo: hostKeys.canUndo
-            onHomeClicked: {
-                global.currentPage = "Home"
-                Bridge.selectedGroup = ""
-                Bridge.selectedUser = ""
-                global.playClick()
+            active: global.firstFrameStarted
+            asynchronous: true
+
+            sourceComponent: MainHeader {
+                canUndo: hostKeys.canUndo
+                onHomeClicked: {
+                    global.currentPage = "Home"
+                    Bridge.selectedGroup = ""
+                    Bridge.selectedUser = ""
+                    global.playClick()
+                }
+                onUndoClicked: hostKeys.undo()
             }
-            onUndoClicked: hostKeys.undo()
         }
 
         Item {
@@ -205,6 +224,10 @@ ApplicationWindow {
 
                 objectName: "pageLoader"
                 anchors.fill: parent
+                active: global.firstFrameStarted
+                // Only the first page: every later one is made at once, while
+                // the page area is faded out.
+                asynchronous: true
                 source: "qrc:/qml/Home/Home.qml"
                 onStatusChanged: {
                     if (status === Loader.Ready) {
@@ -224,7 +247,7 @@ ApplicationWindow {
         pageKey: global.currentPage
         switching: switchPage.running
         homeEnabled: header.homeEnabled
-        onHomeRequested: header.clickHome()
+        onHomeRequested: header.item.clickHome()
     }
 
     // Built with the first toast.
@@ -269,15 +292,22 @@ ApplicationWindow {
         to: 1
     }
 
-    // Music and sound effects are set up right after the first frame, which
-    // is the complete home screen (the pictures are read before it): the
-    // multimedia back end is slow to start and the window should not wait for it.
+    // The first frame shows the window with its background (read before
+    // it); the header and the home page, made on the side meanwhile, are
+    // finished once that frame is out and drawn in the next one, the logo
+    // and all the buttons at once. Music and sound effects are set up after
+    // that complete frame: the multimedia back end is slow to start and the
+    // window should not wait for it.
     Connections {
         target: global
         enabled: sounds.status === Loader.Null
 
+        function onAfterAnimating() {
+            global.firstFrameStarted = true
+        }
+
         function onFrameSwapped() {
-            Qt.callLater(global.loadSounds)
+            Qt.callLater(mainLoader.asynchronous ? global.finishFirstPage : global.loadSounds)
         }
     }
 

@@ -1,6 +1,8 @@
 #include "framewatch.h"
 
 #include <QMetaObject>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -50,8 +52,14 @@ long FrameWatch::peakMemoryKiB()
 
 void FrameWatch::sampleCompleteness()
 {
-    if (!m_completeReported)
-        m_completeAtSync = !stillLoading(m_window->contentItem());
+    if (m_completeReported)
+        return;
+    // Objects still being made on the side (an asynchronous loader's page, an
+    // incubated delegate) are not drawn yet, wherever they will appear.
+    const QQmlEngine *engine = qmlEngine(m_window);
+    const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    const bool incubating = incubation && incubation->incubatingObjectCount() > 0;
+    m_completeAtSync = !incubating && !stillLoading(m_window->contentItem());
 }
 
 void FrameWatch::frameSwapped()

@@ -9,7 +9,7 @@ class QQuickWindow;
 
 // Watches a window's first frames: the first one it swaps, and the first
 // complete one, synchronised when no picture and no loader in the window was
-// still loading. Both are reported with the time on the given clock and the
+// still loading and the engine was making nothing on the side. Both are reported with the time on the given clock and the
 // peak resident memory at that moment.
 class FrameWatch : public QObject
 {
