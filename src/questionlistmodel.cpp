@@ -5,19 +5,19 @@
 #include "questionkeys.h"
 #include "questiontext.h"
 
-#include <QHash>
 #include <QJsonObject>
 
-namespace {
-
-QString searchForm(const QString &text)
+QuestionListModel::QuestionListModel(QObject *parent) : QAbstractListModel(parent)
 {
-    return QuestionText::looseKey(text).toCaseFolded();
+    // One index at a time; a newer bank stops the one being made.
+    m_thread.setMaxThreadCount(1);
 }
 
-} // namespace
-
-QuestionListModel::QuestionListModel(QObject *parent) : QAbstractListModel(parent) { }
+QuestionListModel::~QuestionListModel()
+{
+    m_latestIndex->store(-1);
+    m_thread.waitForDone();
+}
 
 QObject *QuestionListModel::bridge() const
 {
@@ -58,56 +58,90 @@ void QuestionListModel::setSearch(const QString &search)
 
 void QuestionListModel::reload()
 {
-    m_bank = m_bridge ? m_bridge->questionList() : QJsonArray();
-    m_searchText.clear();
+    m_latestBank = m_bridge ? m_bridge->questionList() : QJsonArray();
+    m_index.reset();
+    ++*m_latestIndex;
+    if (m_latestBank.size() > m_onTheSpotLimit)
+        startIndex();
     refilter();
 }
 
 void QuestionListModel::refilter()
 {
-    const QString needle = searchForm(m_search);
-    if (!needle.isEmpty() && m_searchText.size() != m_bank.size()) {
-        m_searchText.clear();
-        m_searchText.reserve(m_bank.size());
-        for (const QJsonValue element : m_bank) {
-            const QJsonObject record = element.toObject();
-            QString text = QuestionText::cellText(record.value(QuestionKeys::question()));
-            for (const QString &key : QuestionKeys::options())
-                text += QLatin1Char('\n') + QuestionText::cellText(record.value(key));
-            m_searchText.append(searchForm(text));
-        }
+    const QString needle = QuestionFilterIndex::searchForm(m_search);
+    if (needle.isEmpty() && m_category.isEmpty()) {
+        // Without a filter no record is read.
+        QList<qsizetype> rows(m_latestBank.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i] = rows.size() - 1 - i;
+        m_rowsIndex = -1;
+        show(m_latestBank, std::move(rows));
+        setPending(false);
+        return;
     }
-
-    // Without a category the records are only read for the search; a
-    // category is looked up once per spelling, not compared per record.
-    QList<qsizetype> rows;
-    rows.reserve(m_bank.size());
-    QHash<QString, bool> inCategory;
-    const QString categoryKey = QuestionKeys::category();
-    for (qsizetype i = m_bank.size() - 1; i >= 0; --i) {
-        if (!needle.isEmpty() && !m_searchText.at(i).contains(needle))
-            continue;
-        if (!m_category.isEmpty()) {
-            const QJsonObject record = m_bank.at(i).toObject();
-            const auto value = record.constFind(categoryKey);
-            if (value == record.constEnd())
-                continue;
-            const QString text = value->toString();
-            auto known = inCategory.constFind(text);
-            if (known == inCategory.constEnd())
-                known = inCategory.insert(text, QuestionText::looselyEqual(text, m_category));
-            if (!*known)
-                continue;
+    if (!m_index) {
+        if (m_latestBank.size() > m_onTheSpotLimit) {
+            // indexMade() filters once the index is there.
+            setPending(true);
+            return;
         }
-        rows.append(i);
+        m_index = std::make_shared<const QuestionFilterIndex>(QuestionFilterIndex::build(m_latestBank));
     }
+    // A longer search text that holds the one shown, in the same category,
+    // can only leave out rows shown.
+    const bool narrowing =
+            m_rowsIndex == m_latestIndex->load() && m_rowsCategory == m_category && needle.contains(m_rowsNeedle);
+    QList<qsizetype> rows = m_index->filter(m_category, needle, narrowing ? &m_rows : nullptr);
+    m_rowsIndex = m_latestIndex->load();
+    m_rowsCategory = m_category;
+    m_rowsNeedle = needle;
+    show(m_latestBank, std::move(rows));
+    setPending(false);
+}
 
+void QuestionListModel::startIndex()
+{
+    const int number = m_latestIndex->load();
+    // The thread reads its own copy of the bank: a change made meanwhile
+    // copies the bridge's array instead of touching this one.
+    m_thread.start([this, latest = m_latestIndex, number, bank = m_latestBank] {
+        auto index = std::make_shared<const QuestionFilterIndex>(
+                QuestionFilterIndex::build(bank, [&] { return latest->load() != number; }));
+        if (!index->complete())
+            return;
+        // The destructor waits for this thread, so the model is still there;
+        // the call is dropped if it is gone by the time it would run.
+        QMetaObject::invokeMethod(
+                this, [this, number, index] { indexMade(number, index); }, Qt::QueuedConnection);
+    });
+}
+
+void QuestionListModel::indexMade(int number, const std::shared_ptr<const QuestionFilterIndex> &index)
+{
+    if (number != m_latestIndex->load())
+        return;
+    m_index = index;
+    if (m_pending)
+        refilter();
+}
+
+void QuestionListModel::show(const QJsonArray &bank, QList<qsizetype> rows)
+{
     const int before = count();
     beginResetModel();
-    m_rows = rows;
+    m_bank = bank;
+    m_rows = std::move(rows);
     endResetModel();
     if (count() != before)
         emit countChanged();
+}
+
+void QuestionListModel::setPending(bool pending)
+{
+    if (m_pending == pending)
+        return;
+    m_pending = pending;
+    emit pendingChanged();
 }
 
 int QuestionListModel::rowCount(const QModelIndex &parent) const
@@ -138,17 +172,29 @@ QVariant QuestionListModel::data(const QModelIndex &index, int role) const
         return QuestionText::cellText(record.value(QuestionKeys::points()));
     case RecordRole:
         return record;
+    case AnswerTextRole: {
+        const QString answer = QuestionText::cellText(record.value(QuestionKeys::answer())).toUpper();
+        const QStringList letters = QuestionKeys::options();
+        const qsizetype letter = letters.indexOf(answer);
+        const QString option = letter < 0 ? QString() : QuestionText::cellText(record.value(letters.at(letter)));
+        return option.isEmpty() ? answer : QStringLiteral(u"\u2713 ") + option;
+    }
     default:
         return {};
     }
 }
 
+QJsonObject QuestionListModel::record(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_bank.at(m_rows.at(row)).toObject() : QJsonObject();
+}
+
 QHash<int, QByteArray> QuestionListModel::roleNames() const
 {
     return {
-            {QuestionIdRole, "questionId"}, {CategoryRole, "category"}, {QuestionRole, "question"},
-            {OptionARole, "optionA"},       {OptionBRole, "optionB"},   {OptionCRole, "optionC"},
-            {OptionDRole, "optionD"},       {AnswerRole, "answer"},     {PointsRole, "points"},
-            {RecordRole, "record"},
+            {QuestionIdRole, "questionId"}, {CategoryRole, "category"},     {QuestionRole, "question"},
+            {OptionARole, "optionA"},       {OptionBRole, "optionB"},       {OptionCRole, "optionC"},
+            {OptionDRole, "optionD"},       {AnswerRole, "answer"},         {PointsRole, "points"},
+            {RecordRole, "record"},         {AnswerTextRole, "answerText"},
     };
 }

@@ -2,10 +2,13 @@
 //
 // Starts the game window over a temporary data folder, opens the settings and
 // then, round after round, alternates a bank of 10,000 questions (or as many
-// as given; and an answer log of 2,000) with an empty bank. For each it times, from the change
-// to the next frame the window shows: opening the questions tab, choosing a
-// category in the filter, typing a search text and clearing it again. Prints
-// the medians and the ratio of the two banks.
+// as given; and an answer log of 2,000) with an empty bank. For each change
+// (opening the questions tab, choosing a category in the filter, typing a
+// search text and clearing it again) it times until the first frame that
+// shows its result: the wall time, the GUI thread's processor time, and the
+// longest time between two frames meanwhile, that is the longest the window
+// froze. Prints min/median/max of each and the ratio of the medians of the
+// two banks.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
@@ -26,6 +29,10 @@
 #include <algorithm>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
 namespace {
 
 double median(QList<double> values)
@@ -34,6 +41,33 @@ double median(QList<double> values)
     const qsizetype n = values.size();
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+QString spread(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? QStringLiteral("-")
+                            : QStringLiteral("%1/%2/%3")
+                                      .arg(values.first(), 0, 'f', 1)
+                                      .arg(median(values), 0, 'f', 1)
+                                      .arg(values.last(), 0, 'f', 1);
+}
+
+// The GUI thread's own processor time; wall time where there is no such clock.
+double threadMillis()
+{
+#ifdef Q_OS_UNIX
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#else
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return wall.nsecsElapsed() / 1e6;
+#endif
+}
+
+enum Measure { Wall, Cpu, LongestFrame };
 
 struct Step
 {
@@ -108,31 +142,52 @@ private:
 
         // Let everything settle, then time from the change to the frame showing it.
         QTimer::singleShot(100, this, [this, all, index, big] {
-            auto clock = std::make_shared<QElapsedTimer>();
-            auto connection = std::make_shared<QMetaObject::Connection>();
-            *connection =
-                    connect(m_window, &QQuickWindow::frameSwapped, this, [this, clock, connection, all, index, big] {
-                        disconnect(*connection);
-                        m_millis[all[index].name][big].append(clock->nsecsElapsed() / 1e6);
-                        ++m_step;
-                        next();
-                    });
-            clock->start();
+            m_name = all[index].name;
+            m_big = big;
+            m_longestFrame = 0;
+            m_lastFrame = 0;
+            m_frames = connect(m_window, &QQuickWindow::frameSwapped, this, &Probe::frame);
+            m_clock.start();
+            m_cpuStart = threadMillis();
             all[index].change();
             m_window->requestUpdate();
         });
     }
 
+    // A list filtered on the side shows its result a few frames later.
+    void frame()
+    {
+        const double now = m_clock.nsecsElapsed() / 1e6;
+        m_longestFrame = std::max(m_longestFrame, now - m_lastFrame);
+        m_lastFrame = now;
+        QObject *model = m_window->findChild<QObject *>(QStringLiteral("questionModel"));
+        if (model && model->property("pending").toBool()) {
+            m_window->requestUpdate();
+            return;
+        }
+        disconnect(m_frames);
+        m_millis[m_name][m_big][Wall].append(now);
+        m_millis[m_name][m_big][Cpu].append(threadMillis() - m_cpuStart);
+        m_millis[m_name][m_big][LongestFrame].append(m_longestFrame);
+        ++m_step;
+        QTimer::singleShot(0, this, [this] { next(); });
+    }
+
     void report(const QList<Step> &all)
     {
         QTextStream out(stdout);
-        out << "medians of " << m_rounds << " rounds, change to next frame (ms): " << m_size
-            << " questions | empty bank | ratio\n";
-        for (const Step &step : all) {
-            const double big = median(m_millis[step.name][true]);
-            const double empty = median(m_millis[step.name][false]);
-            out << "  " << step.name << ": " << QString::number(big, 'f', 1) << " | " << QString::number(empty, 'f', 1)
-                << " | " << QString::number(empty > 0 ? big / empty : 0, 'f', 2) << "x\n";
+        const char *titles[] = {"wall time to the frame showing the result, ms",
+                                "GUI thread processor time until then, ms",
+                                "longest time between two frames meanwhile, ms"};
+        for (const Measure measure : {Wall, Cpu, LongestFrame}) {
+            out << titles[measure] << ", " << m_rounds << " rounds, min/median/max: " << m_size
+                << " questions | empty bank | ratio of medians\n";
+            for (const Step &step : all) {
+                const QList<double> big = m_millis[step.name][true][measure];
+                const QList<double> empty = m_millis[step.name][false][measure];
+                out << "  " << step.name << ": " << spread(big) << " | " << spread(empty) << " | "
+                    << QString::number(median(empty) > 0 ? median(big) / median(empty) : 0, 'f', 2) << "x\n";
+            }
         }
     }
 
@@ -143,7 +198,15 @@ private:
     int m_rounds;
     qsizetype m_size;
     int m_step = 0;
-    QMap<QString, QMap<bool, QList<double>>> m_millis;
+    QMap<QString, QMap<bool, QMap<Measure, QList<double>>>> m_millis;
+    // The change being timed.
+    QString m_name;
+    bool m_big = false;
+    QMetaObject::Connection m_frames;
+    QElapsedTimer m_clock;
+    double m_cpuStart = 0;
+    double m_lastFrame = 0;
+    double m_longestFrame = 0;
 };
 
 } // namespace

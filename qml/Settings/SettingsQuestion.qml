@@ -95,6 +95,8 @@ Item {
     QuestionListModel {
         id: questionModel
 
+        objectName: "questionModel"
+
         bridge: Bridge
         category: root.category
         search: searchField.text
@@ -210,9 +212,11 @@ Item {
             ScrollBar.vertical: ScrollBar {}
 
             delegate: SettingsQuestionRow {
+                required property int index
+
                 x: 5
                 width: ListView.view.width - 10
-                onEditRequested: record => root.dialog("question").edit(record)
+                onEditRequested: root.dialog("question").edit(questionModel.record(index))
                 onRemoveRequested: (questionId, question) => root.dialog("remove").ask(questionId, question)
             }
 

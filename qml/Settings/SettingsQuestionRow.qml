@@ -11,17 +11,11 @@ Rectangle {
     required property string questionId
     required property string category
     required property string question
-    required property string optionA
-    required property string optionB
-    required property string optionC
-    required property string optionD
-    required property string answer
+    // The right option with a check mark, or the answer as stored.
+    required property string answerText
     required property string points
-    required property var record
 
-    readonly property string rightOption: ({ "A": optionA, "B": optionB, "C": optionC, "D": optionD })[answer] ?? ""
-
-    signal editRequested(var record)
+    signal editRequested
     signal removeRequested(string questionId, string question)
 
     objectName: "questionRow_" + questionId
@@ -34,7 +28,7 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: {
             global.playClick()
-            root.editRequested(root.record)
+            root.editRequested()
         }
     }
 
@@ -65,7 +59,7 @@ Rectangle {
         RowText {
             objectName: "questionAnswer_" + root.questionId
             Layout.preferredWidth: parent.width * 0.25
-            text: root.rightOption !== "" ? "✓ " + root.rightOption : root.answer
+            text: root.answerText
             textFormat: Text.PlainText
             font.pointSize: global.fontNormal
             horizontalAlignment: Text.AlignRight

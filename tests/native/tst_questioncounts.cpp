@@ -24,6 +24,10 @@ private slots:
     void keptReadyThroughChanges();
     void listFollowsFilters_data();
     void listFollowsFilters();
+    void listFollowsFilterSteps_data();
+    void listFollowsFilterSteps();
+    void rowShowsTheRightOption_data();
+    void rowShowsTheRightOption();
 };
 
 static const QString zwnj = QString(QChar(0x200C));
@@ -249,6 +253,24 @@ void tst_QuestionCounts::listFollowsFilters_data()
     QTest::newRow("search outside the category") << books << "توپ" << QStringList();
 }
 
+static QJsonArray filterBank()
+{
+    return {question("h1", history, "چالدران؟"),
+            question("b1", books, "کتاب اول؟"),
+            question("s1", sport, "توپ؟"),
+            question("b2", "کتاب" + zwnj + "شناسی و فرهنگ مطالعه", "کتاب دوم؟"),
+            QJsonObject {{"_id", "x1"}, {QuestionKeys::question(), "بی‌دسته؟"}, {"A", "چهار"}},
+            question("o1", "دستهٔ دیگر", "دیگر؟")};
+}
+
+static QStringList shownIds(const QuestionListModel &model)
+{
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown.append(model.data(model.index(row), QuestionListModel::QuestionIdRole).toString());
+    return shown;
+}
+
 void tst_QuestionCounts::listFollowsFilters()
 {
     QFETCH(QString, category);
@@ -257,21 +279,19 @@ void tst_QuestionCounts::listFollowsFilters()
 
     DataDir data;
     ApplicationBridge bridge(data.path());
-    bridge.setQuestionList({question("h1", history, "چالدران؟"), question("b1", books, "کتاب اول؟"),
-                            question("s1", sport, "توپ؟"),
-                            question("b2", "کتاب" + zwnj + "شناسی و فرهنگ مطالعه", "کتاب دوم؟"),
-                            QJsonObject {{"_id", "x1"}, {QuestionKeys::question(), "بی‌دسته؟"}, {"A", "چهار"}},
-                            question("o1", "دستهٔ دیگر", "دیگر؟")});
+    bridge.setQuestionList(filterBank());
     QuestionListModel model;
     model.setBridge(&bridge);
     model.setCategory(category);
     model.setSearch(search);
 
-    QStringList shown;
-    for (int row = 0; row < model.rowCount(); ++row)
-        shown.append(model.data(model.index(row), QuestionListModel::QuestionIdRole).toString());
-    QCOMPARE(shown, ids);
+    QCOMPARE(shownIds(model), ids);
     QCOMPARE(model.count(), ids.size());
+    // The record a click opens is the one of the row shown.
+    for (int row = 0; row < ids.size(); ++row)
+        QCOMPARE(model.record(row)["_id"].toString(), ids.at(row));
+    QCOMPARE(model.record(int(ids.size())), QJsonObject());
+    QCOMPARE(model.record(-1), QJsonObject());
 
     // Filters set in the other order, and cleared again.
     QuestionListModel other;
@@ -282,6 +302,147 @@ void tst_QuestionCounts::listFollowsFilters()
     other.setCategory(QString());
     other.setSearch(QString());
     QCOMPARE(other.count(), 6);
+}
+
+// One step of a host at the list: a category and a search text chosen, or a
+// change of the bank made meanwhile.
+struct FilterStep
+{
+    QString category;
+    QString search;
+    Change change;
+};
+using FilterSteps = QList<FilterStep>;
+Q_DECLARE_METATYPE(FilterSteps)
+
+void tst_QuestionCounts::listFollowsFilterSteps_data()
+{
+    QTest::addColumn<FilterSteps>("steps");
+    QTest::addColumn<QStringList>("ids");
+
+    const auto filter = [](const QString &category, const QString &search) {
+        return FilterStep {category, search, {}};
+    };
+    const auto change = [](Change change) { return FilterStep {{}, {}, change}; };
+    // A change leaves the filter as it is: the steps after it repeat it.
+    const Change removeFirst = [](ApplicationBridge &bridge) { QVERIFY(bridge.removeQuestion("h1")); };
+    const Change editIntoSport = [](ApplicationBridge &bridge) {
+        QVERIFY(bridge.saveQuestion(question("b1", sport, "کتاب اول؟"))["valid"].toBool());
+    };
+    const Change replace = [](ApplicationBridge &bridge) {
+        QJsonArray bank = filterBank();
+        bank.append(question("n1", books, "کتاب تازه؟"));
+        bank.removeAt(1);
+        bridge.setQuestionList(bank);
+    };
+    const QString arabicKaf = QStringLiteral(u"\u0643");
+
+    QTest::newRow("search narrowed letter by letter")
+            << FilterSteps {filter("", "ک"), filter("", "کت"), filter("", "کتاب"), filter("", "کتاب د")}
+            << QStringList {"b2"};
+    QTest::newRow("search replaced by one that does not hold it")
+            << FilterSteps {filter("", "دوم"), filter("", "اول")} << QStringList {"b1"};
+    QTest::newRow("search widened again")
+            << FilterSteps {filter("", "کتاب د"), filter("", "کتاب")} << QStringList {"b2", "b1"};
+    QTest::newRow("search typed with Arabic kaf, then narrowed")
+            << FilterSteps {filter("", arabicKaf), filter("", arabicKaf + "تاب")} << QStringList {"b2", "b1"};
+    QTest::newRow("a space typed where the text has a non-joiner")
+            << FilterSteps {filter("", "بی"), filter("", "بی "), filter("", "بی د")} << QStringList {"x1"};
+    QTest::newRow("search narrowed within a category")
+            << FilterSteps {filter(books, ""), filter(books, "دو"), filter(books, "دوم")} << QStringList {"b2"};
+    QTest::newRow("category chosen under a search")
+            << FilterSteps {filter("", "؟"), filter(books, "؟")} << QStringList {"b2", "b1"};
+    QTest::newRow("category changed under a search")
+            << FilterSteps {filter(books, "؟"), filter(history, "؟")} << QStringList {"h1"};
+    QTest::newRow("category changed as the search grows")
+            << FilterSteps {filter(books, "کتاب"), filter(history, "کتاب ا")} << QStringList();
+    QTest::newRow("search cleared back to the category")
+            << FilterSteps {filter(books, "دوم"), filter(books, "")} << QStringList {"b2", "b1"};
+    QTest::newRow("everything cleared") << FilterSteps {filter(books, "دوم"), filter("", "")}
+                                        << QStringList {"o1", "x1", "b2", "s1", "b1", "h1"};
+    QTest::newRow("question removed, then the search narrowed")
+            << FilterSteps {filter("", "کتاب"), change(removeFirst), filter("", "کتاب د")} << QStringList {"b2"};
+    QTest::newRow("question moved out of the category shown")
+            << FilterSteps {filter(books, "کتاب"), change(editIntoSport)} << QStringList {"b2"};
+    QTest::newRow("bank replaced under a category and a search")
+            << FilterSteps {filter(books, "کتاب"), change(replace)} << QStringList {"n1", "b2"};
+    QTest::newRow("bank replaced with no filter, then filtered")
+            << FilterSteps {change(replace), filter("", "اول")} << QStringList();
+}
+
+// Each case three ways: the bank indexed on the spot; indexed on a thread,
+// each step shown before the next; and on a thread with every step made
+// before the index is done, as a host typing fast would, where only the
+// latest filter over the latest bank may show, and nothing after it.
+void tst_QuestionCounts::listFollowsFilterSteps()
+{
+    QFETCH(FilterSteps, steps);
+    QFETCH(QStringList, ids);
+
+    enum Path { OnTheSpot, ThreadStepByStep, ThreadAllAtOnce };
+    for (const Path path : {OnTheSpot, ThreadStepByStep, ThreadAllAtOnce}) {
+        DataDir data;
+        ApplicationBridge bridge(data.path());
+        bridge.setQuestionList(filterBank());
+        QuestionListModel model;
+        if (path != OnTheSpot)
+            model.setIndexOnTheSpotLimit(0);
+        model.setBridge(&bridge);
+        for (const FilterStep &step : steps) {
+            if (step.change) {
+                step.change(bridge);
+            } else {
+                model.setCategory(step.category);
+                model.setSearch(step.search);
+            }
+            if (path == OnTheSpot)
+                QVERIFY(!model.pending());
+            else if (path == ThreadStepByStep)
+                QTRY_VERIFY(!model.pending());
+        }
+        QTRY_VERIFY(!model.pending());
+        QCOMPARE(shownIds(model), ids);
+        QCOMPARE(model.count(), ids.size());
+
+        int resets = 0;
+        connect(&model, &QAbstractItemModel::modelReset, &model, [&resets] { ++resets; });
+        QTest::qWait(50);
+        QCOMPARE(resets, 0);
+    }
+}
+
+void tst_QuestionCounts::rowShowsTheRightOption_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<QJsonValue>("optionB");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << QJsonValue("B") << QJsonValue("دو") << "✓ دو";
+    QTest::newRow("small letter") << QJsonValue("b") << QJsonValue("دو") << "✓ دو";
+    QTest::newRow("option that is a number") << QJsonValue("B") << QJsonValue(1404) << "✓ 1404";
+    QTest::newRow("option left empty") << QJsonValue("b") << QJsonValue("") << "B";
+    QTest::newRow("no such option") << QJsonValue("E") << QJsonValue("دو") << "E";
+    QTest::newRow("no answer") << QJsonValue(QJsonValue::Undefined) << QJsonValue("دو") << "";
+}
+
+void tst_QuestionCounts::rowShowsTheRightOption()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(QJsonValue, optionB);
+    QFETCH(QString, shown);
+
+    QJsonObject record = question("q1", history, "چالدران؟");
+    record.insert("B", optionB);
+    if (answer.isUndefined())
+        record.remove(QuestionKeys::answer());
+    else
+        record.insert(QuestionKeys::answer(), answer);
+    DataDir data;
+    ApplicationBridge bridge(data.path());
+    bridge.setQuestionList({record});
+    QuestionListModel model;
+    model.setBridge(&bridge);
+    QCOMPARE(model.data(model.index(0), QuestionListModel::AnswerTextRole).toString(), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_QuestionCounts)
