@@ -2,14 +2,17 @@
 
 #include "applicationbridge.h"
 #include "fontsetup.h"
+#include "pictureprovider.h"
 #include "picturesizes.h"
 #include "questionlistmodel.h"
 #include "soundfiles.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QtQml>
 
 void setUpApplication()
@@ -33,4 +36,17 @@ void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)
     engine.rootContext()->setContextProperty(QStringLiteral("AppDir"),
                                              QVariant(QCoreApplication::applicationDirPath()));
     engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
+
+    // The size main.qml opens the window at, in device pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize window = bridge.savedFullScreen() && screen ? screen->size() : QSize(1280, 800);
+    addPictures(engine, QCoreApplication::applicationDirPath(), window * (screen ? screen->devicePixelRatio() : 1.0));
+}
+
+void addPictures(QQmlEngine &engine, const QString &appDir, QSize firstWindowPixels)
+{
+    auto *pictures = new PictureProvider(appDir + QStringLiteral("/resources/images"));
+    if (!firstWindowPixels.isEmpty())
+        pictures->prefetch(QStringLiteral("MainBackground"), firstWindowPixels);
+    engine.addImageProvider(QStringLiteral("pictures"), pictures);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSize>
+#include <QString>
+
 class ApplicationBridge;
 class QQmlEngine;
 
@@ -11,5 +14,12 @@ class QQmlEngine;
 // application object and must run before any QML engine exists.
 void setUpApplication();
 
-// Publishes the application directory as AppDir and the bridge as Bridge.
+// Publishes the application directory as AppDir and the bridge as Bridge, and
+// the pictures (addPictures()), the background read ahead for the window the
+// game opens.
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge);
+
+// Serves the pictures of <appDir>/resources/images as image://pictures/
+// (PictureProvider); with `firstWindowPixels`, starts reading the background
+// for a window of that size at once.
+void addPictures(QQmlEngine &engine, const QString &appDir, QSize firstWindowPixels = {});
