@@ -37,16 +37,22 @@ void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)
                                              QVariant(QCoreApplication::applicationDirPath()));
     engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
 
+    addPictures(engine, QCoreApplication::applicationDirPath());
+}
+
+void readBackgroundAhead(QQmlEngine &engine, const ApplicationBridge &bridge)
+{
+    auto *pictures = dynamic_cast<PictureProvider *>(engine.imageProvider(QStringLiteral("pictures")));
+    if (!pictures)
+        return;
     // The size main.qml opens the window at, in device pixels.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize window = bridge.savedFullScreen() && screen ? screen->size() : QSize(1280, 800);
-    addPictures(engine, QCoreApplication::applicationDirPath(), window * (screen ? screen->devicePixelRatio() : 1.0));
+    pictures->prefetch(QStringLiteral("MainBackground"), window * (screen ? screen->devicePixelRatio() : 1.0));
 }
 
-void addPictures(QQmlEngine &engine, const QString &appDir, QSize firstWindowPixels)
+void addPictures(QQmlEngine &engine, const QString &appDir)
 {
-    auto *pictures = new PictureProvider(appDir + QStringLiteral("/resources/images"));
-    if (!firstWindowPixels.isEmpty())
-        pictures->prefetch(QStringLiteral("MainBackground"), firstWindowPixels);
-    engine.addImageProvider(QStringLiteral("pictures"), pictures);
+    engine.addImageProvider(QStringLiteral("pictures"),
+                            new PictureProvider(appDir + QStringLiteral("/resources/images")));
 }

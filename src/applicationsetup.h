@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 class ApplicationBridge;
@@ -14,12 +13,15 @@ class QQmlEngine;
 // application object and must run before any QML engine exists.
 void setUpApplication();
 
-// Publishes the application directory as AppDir and the bridge as Bridge, and
-// the pictures (addPictures()), the background read ahead for the window the
-// game opens.
+// Publishes the application directory as AppDir, the bridge as Bridge and
+// the pictures (addPictures()).
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge);
 
+// Starts reading the game's background, for the size its window opens at, on
+// a thread of its own: call it right after publishToDocuments() and before
+// loading main.qml, so that the window's first frame does not wait for it.
+void readBackgroundAhead(QQmlEngine &engine, const ApplicationBridge &bridge);
+
 // Serves the pictures of <appDir>/resources/images as image://pictures/
-// (PictureProvider); with `firstWindowPixels`, starts reading the background
-// for a window of that size at once.
-void addPictures(QQmlEngine &engine, const QString &appDir, QSize firstWindowPixels = {});
+// (PictureProvider).
+void addPictures(QQmlEngine &engine, const QString &appDir);
