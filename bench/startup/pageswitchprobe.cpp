@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
@@ -97,6 +98,7 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
     m_longestFrameMillis.resize(m_steps.size());
     m_frameCounts.resize(m_steps.size());
     connect(m_window, &QQuickWindow::afterAnimating, this, &PageSwitchProbe::afterAnimating);
+    connect(m_window, &QQuickWindow::afterFrameEnd, this, &PageSwitchProbe::afterFrameEnd, Qt::DirectConnection);
 }
 
 QObject *PageSwitchProbe::find(const QString &objectName) const
@@ -147,6 +149,15 @@ void PageSwitchProbe::triggerCurrent()
     m_waitingForFrame = true;
 }
 
+void PageSwitchProbe::afterFrameEnd()
+{
+    // A frame's cost is counted like the time until drawable: from the end of
+    // the frame before, without the drawing. Where the frames are drawn on a
+    // thread of their own the next one starts where the last one's polish ended.
+    if (m_waitingForFrame && !m_frames.isEmpty() && QThread::currentThread() == thread())
+        m_frameStart = threadMillis();
+}
+
 QObject *PageSwitchProbe::shownPage() const
 {
     QObject *page = m_loader->property("item").value<QObject *>();
@@ -192,7 +203,7 @@ void PageSwitchProbe::report()
         out << "  " << m_steps[i].name << "  build " << summary(m_buildMillis[i]) << "  drawable "
             << summary(m_readyMillis[i]) << '\n';
     out << "pages drawn whole only in a later frame: until that frame, the longest frame on the way (each "
-           "from the previous frame's polish to its own), and the frames taken\n";
+           "from the end of the frame before to its own polish), and the frames taken\n";
     for (qsizetype i = 0; i < m_steps.size(); ++i) {
         if (std::all_of(m_frameCounts[i].cbegin(), m_frameCounts[i].cend(), [](double n) { return n == 1; }))
             continue;
