@@ -60,6 +60,7 @@ private:
     QList<QList<double>> m_completeMillis;
     QList<QList<double>> m_longestFrameMillis;
     QList<QList<double>> m_frameCounts;
+    QList<QList<double>> m_frameWorkMillis;
     // Processor time of each frame since the trigger, up to its polish.
     QList<double> m_frames;
     double m_frameStart = 0;
