@@ -75,12 +75,14 @@ Item {
         root.processModel()
     }
 
-    Component.onCompleted: processModel()
-
+    // The next five rows get their discs; once no row made so far is left
+    // (the next ones are made, if ever, by scrolling), every row is filled.
     function fillMoreRows() {
         const next = root.filledRows + 5
         root.filledRows = next > root.lastBuiltRow ? root.allRows : next
     }
+
+    Component.onCompleted: processModel()
 
     // After each frame, not within it.
     Connections {
