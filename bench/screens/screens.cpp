@@ -194,11 +194,17 @@ void takeShots(Driver &driver, ApplicationBridge &bridge, const QString &folder,
         // Dialogs, drawn in the overlay at the same scale.
         bridge.setSelectedGroup(QString());
         QObject *settings = driver.show(QStringLiteral("Settings"));
-        const auto dialog = [settings](const char *name) {
-            return settings ? settings->findChild<QObject *>(QLatin1String(name)) : nullptr;
-        };
-        driver.shootPopup(dialog("familyDialog"), folder, QStringLiteral("settings-dialog"));
-        driver.shootPopup(dialog("newMatchDialog"), folder, QStringLiteral("new-match-dialog"));
+        QObject *familiesTab = settings
+                ? settings->findChild<QObject *>(QStringLiteral("settingsLoader"))->property("item").value<QObject *>()
+                : nullptr;
+        // The tab makes its dialogs when first asked for them.
+        QVariant familyDialog;
+        if (familiesTab)
+            QMetaObject::invokeMethod(familiesTab, "dialog", Q_RETURN_ARG(QVariant, familyDialog),
+                                      Q_ARG(QVariant, QStringLiteral("family")));
+        driver.shootPopup(familyDialog.value<QObject *>(), folder, QStringLiteral("settings-dialog"));
+        driver.shootPopup(settings ? settings->findChild<QObject *>(QStringLiteral("newMatchDialog")) : nullptr, folder,
+                          QStringLiteral("new-match-dialog"));
         if (settings) {
             settings->setProperty("selectedSetting", QStringLiteral("Questions"));
             settle(900);

@@ -54,9 +54,18 @@ void PageGrabber::showNext()
                               shot == QLatin1String("Settings-questions") ? QStringLiteral("Questions")
                                                                           : QStringLiteral("Groups"));
         if (shot == QLatin1String("Settings-members")) {
-            QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("memberDialog"));
-            QMetaObject::invokeMethod(dialog, "manage", Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),
-                                      Q_ARG(QVariant, group.value(QStringLiteral("name")).toString()));
+            // Made by the groups tab when first asked for.
+            QObject *tab = m_window->findChild<QObject *>(QStringLiteral("settingsLoader"))
+                                   ->property("item")
+                                   .value<QObject *>();
+            QVariant dialog;
+            if (tab)
+                QMetaObject::invokeMethod(tab, "dialog", Q_RETURN_ARG(QVariant, dialog),
+                                          Q_ARG(QVariant, QStringLiteral("member")));
+            if (QObject *popup = dialog.value<QObject *>())
+                QMetaObject::invokeMethod(popup, "manage",
+                                          Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),
+                                          Q_ARG(QVariant, group.value(QStringLiteral("name")).toString()));
         }
         QTimer::singleShot(settleMillis, this, [this, shot] { grab(shot); });
         return;

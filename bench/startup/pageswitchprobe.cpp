@@ -47,7 +47,7 @@ QString summary(QList<double> values)
 
 } // namespace
 
-PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds)
+PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds, const QString &only)
     : m_window(window), m_loader(window->findChild<QObject *>(QStringLiteral("pageLoader"))), m_bridge(bridge),
       m_rounds(rounds)
 {
@@ -72,18 +72,30 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
                                                                                    QStringLiteral("Groups"));
                     },
                     [this] {
-                        QObject *dialog = find(QStringLiteral("memberDialog"));
+                        // The tab makes the dialog when first asked for it: that is part of opening it.
+                        QObject *tab = find(QStringLiteral("settingsLoader"))->property("item").value<QObject *>();
+                        QVariant dialog;
+                        if (tab)
+                            QMetaObject::invokeMethod(tab, "dialog", Q_RETURN_ARG(QVariant, dialog),
+                                                      Q_ARG(QVariant, QStringLiteral("member")));
                         const QJsonArray groups = m_bridge->groups();
                         const QJsonObject group = groups.isEmpty() ? QJsonObject() : groups.first().toObject();
-                        if (dialog) {
-                            QMetaObject::invokeMethod(dialog, "manage",
+                        if (QObject *popup = dialog.value<QObject *>()) {
+                            QMetaObject::invokeMethod(popup, "manage",
                                                       Q_ARG(QVariant, group.value(QStringLiteral("_id")).toString()),
                                                       Q_ARG(QVariant, group.value(QStringLiteral("name")).toString()));
                         }
                     }});
 
+    // Only the steps whose name holds the given text, to profile one page alone.
+    if (!only.isEmpty())
+        m_steps.removeIf([&only](const Step &step) { return !step.name.contains(only, Qt::CaseInsensitive); });
+
     m_buildMillis.resize(m_steps.size());
     m_readyMillis.resize(m_steps.size());
+    m_completeMillis.resize(m_steps.size());
+    m_longestFrameMillis.resize(m_steps.size());
+    m_frameCounts.resize(m_steps.size());
     connect(m_window, &QQuickWindow::afterAnimating, this, &PageSwitchProbe::afterAnimating);
 }
 
@@ -129,16 +141,44 @@ void PageSwitchProbe::triggerCurrent()
     m_cpuStart = threadMillis();
     m_steps[index].trigger();
     m_buildMillis[index].append(threadMillis() - m_cpuStart);
+    m_frameStart = m_cpuStart;
+    m_frames.clear();
     m_window->update();
     m_waitingForFrame = true;
+}
+
+QObject *PageSwitchProbe::shownPage() const
+{
+    QObject *page = m_loader->property("item").value<QObject *>();
+    // The settings page shows one of its tabs.
+    if (QObject *tabs = page ? page->findChild<QObject *>(QStringLiteral("settingsLoader")) : nullptr)
+        return tabs->property("item").value<QObject *>();
+    return page;
 }
 
 void PageSwitchProbe::afterAnimating()
 {
     if (!m_waitingForFrame)
         return;
+    const double now = threadMillis();
+    const qsizetype index = m_step % m_steps.size();
+    m_frames.append(now - m_frameStart);
+    m_frameStart = now;
+    if (m_frames.size() == 1)
+        m_readyMillis[index].append(now - m_cpuStart);
+
+    // A page that builds part of itself in later frames says when it is done
+    // (its "complete" property); this frame, polished after that, shows it whole.
+    const QObject *page = shownPage();
+    const QVariant complete = page ? page->property("complete") : QVariant();
+    if (complete.isValid() && !complete.toBool() && m_frames.size() < 10) {
+        m_window->update();
+        return;
+    }
     m_waitingForFrame = false;
-    m_readyMillis[m_step % m_steps.size()].append(threadMillis() - m_cpuStart);
+    m_completeMillis[index].append(now - m_cpuStart);
+    m_longestFrameMillis[index].append(*std::max_element(m_frames.cbegin(), m_frames.cend()));
+    m_frameCounts[index].append(m_frames.size());
     ++m_step;
     QTimer::singleShot(0, this, &PageSwitchProbe::prepareNext);
 }
@@ -151,4 +191,12 @@ void PageSwitchProbe::report()
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         out << "  " << m_steps[i].name << "  build " << summary(m_buildMillis[i]) << "  drawable "
             << summary(m_readyMillis[i]) << '\n';
+    out << "pages drawn whole only in a later frame: until that frame, the longest frame on the way (each "
+           "from the previous frame's polish to its own), and the frames taken\n";
+    for (qsizetype i = 0; i < m_steps.size(); ++i) {
+        if (std::all_of(m_frameCounts[i].cbegin(), m_frameCounts[i].cend(), [](double n) { return n == 1; }))
+            continue;
+        out << "  " << m_steps[i].name << "  complete " << summary(m_completeMillis[i]) << "  longest frame "
+            << summary(m_longestFrameMillis[i]) << "  frames " << summary(m_frameCounts[i]) << '\n';
+    }
 }

@@ -13,8 +13,11 @@ class QQuickWindow;
 // in rounds, and reports per page the GUI thread's processor time for the
 // synchronous build (from the new source to the ready page) and until the page
 // can be drawn (to the end of the next frame's polish, where lists create
-// their visible rows). Processor time rather than wall time: the figures
-// should not depend on what else the machine is doing.
+// their visible rows). A page that makes part of itself in later frames has a
+// "complete" property; for it the probe goes on, frame by frame, until the
+// page is complete, and reports that time and the longest frame. Processor
+// time rather than wall time: the figures should not depend on what else the
+// machine is doing.
 // Besides the pages it opens the settings' groups tab, its questions tab and
 // the membership dialog, which build lists of their own.
 class PageSwitchProbe : public QObject
@@ -22,7 +25,7 @@ class PageSwitchProbe : public QObject
     Q_OBJECT
 
 public:
-    PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds);
+    PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge, int rounds, const QString &only = QString());
 
     void start();
 
@@ -42,6 +45,7 @@ private:
     void afterAnimating();
     void report();
     QObject *find(const QString &objectName) const;
+    QObject *shownPage() const;
     void loadPage(const QString &key);
 
     QQuickWindow *m_window;
@@ -52,6 +56,12 @@ private:
     QList<Step> m_steps;
     QList<QList<double>> m_buildMillis;
     QList<QList<double>> m_readyMillis;
+    QList<QList<double>> m_completeMillis;
+    QList<QList<double>> m_longestFrameMillis;
+    QList<QList<double>> m_frameCounts;
+    // Processor time of each frame since the trigger, polish to polish.
+    QList<double> m_frames;
+    double m_frameStart = 0;
     bool m_waitingForFrame = false;
     double m_cpuStart = 0;
 };

@@ -7,6 +7,9 @@
 # Without families the data folder beside the executable is used; without
 # questions the bundled question bank. With questions the bank has that many
 # and the answer log 2,000.
+# ONLY=<text> times only the steps whose name holds the text (e.g. "groups tab").
+# BEFORE=<another build dir> runs that build's benchmark too, alternately with
+# this one, RUNS times each (default 3), for a before-and-after in one session.
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-10}
@@ -17,5 +20,20 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 data=()
 [ -z "$families" ] || data=(families "$families" groups "$groups")
 [ -z "$questions" ] || data+=(questions "$questions")
+[ -z "${ONLY:-}" ] || data+=(only "$ONLY")
 echo "data: ${families:-the bundled data folder} families${families:+, $groups groups}${questions:+, $questions questions}"
-"$build/bench_startup" game pages "$rounds" "${data[@]}" 2>/dev/null | grep -v -e '^first-frame-ms' -e '^complete-frame-ms'
+
+pages() {
+    "$1/bench_startup" game pages "$rounds" "${data[@]}" 2>/dev/null | grep -v -e '^first-frame-ms' -e '^complete-frame-ms'
+}
+
+if [ -z "${BEFORE:-}" ]; then
+    pages "$build"
+    exit 0
+fi
+for run in $(seq "${RUNS:-3}"); do
+    echo "== run $run, before ($BEFORE)"
+    pages "$BEFORE"
+    echo "== run $run, after ($build)"
+    pages "$build"
+done

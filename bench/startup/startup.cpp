@@ -1,4 +1,4 @@
-// bench_startup game|label|bare|floor [pages [rounds]] [grab <folder> [size <w>x<h>]]
+// bench_startup game|label|bare|floor [pages [rounds] [only <text>]] [grab <folder> [size <w>x<h>]]
 //               [families <n> groups <n> [questions <n>]] [document <file>]
 //
 // Starts like the game does and prints the time from main() to the first frame
@@ -9,12 +9,11 @@
 // style and fonts and one Persian label; "bare" the same window without the
 // label; "floor" the label window with what the home screen draws (pictures,
 // buttons, icons) as plain items. "pages" goes on to time every page,
-// `rounds` times each (10); "grab" saves a picture of every page, with "size"
-// at another window size than the game's 1280 x 800.
-// "families" and "groups" run over generated data of that size instead of the
-// data folder beside the executable; "questions" adds a generated bank of
-// that size and an answer log of 2,000. "document" loads another main document
-// in the place of the game's, to try out a change without building.
+// `rounds` times each (10), or with "only" those whose name holds the text; "grab" saves a picture of every page, with
+// "size" at another window size than the game's 1280 x 800. "families" and "groups" run over generated data of that
+// size instead of the data folder beside the executable; "questions" adds a generated bank of that size and an answer
+// log of 2,000. "document" loads another main document in the place of the game's, to try out a change without
+// building.
 
 #include "applicationbridge.h"
 #include "applicationsetup.h"
@@ -61,6 +60,8 @@ int main(int argc, char *argv[])
     }
     const bool pages = arguments.contains(QStringLiteral("pages"));
     const int rounds = qMax(1, numberAfter(arguments, QStringLiteral("pages"), 10));
+    const qsizetype onlyAt = arguments.indexOf(QStringLiteral("only"));
+    const QString only = onlyAt > 0 ? arguments.value(onlyAt + 1) : QString();
     const qsizetype grabAt = arguments.indexOf(QStringLiteral("grab"));
     const QString grabFolder = grabAt > 0 ? arguments.value(grabAt + 1) : QString();
     const qsizetype sizeAt = arguments.indexOf(QStringLiteral("size"));
@@ -103,7 +104,7 @@ int main(int argc, char *argv[])
         QObject::connect(watch, &FrameWatch::completeFrame, &app, [&, window](double millis, long kib) {
             QTextStream(stdout) << "complete-frame-ms " << millis << " peak-kib " << kib << '\n';
             if (pages) {
-                probe = std::make_unique<PageSwitchProbe>(window, bridge.get(), rounds);
+                probe = std::make_unique<PageSwitchProbe>(window, bridge.get(), rounds, only);
                 QObject::connect(probe.get(), &PageSwitchProbe::finished, &app, &QCoreApplication::quit);
                 probe->start();
             } else if (!grabFolder.isEmpty()) {

@@ -11,18 +11,32 @@ Item {
 
     // The list's rows, held here: the view's model alone would not keep them.
     property var families: null
+    // The dialogs made so far, by name (see dialog()).
+    property var dialogs: ({})
+    readonly property var dialogComponents: ({
+        "family": familyDialogComponent,
+        "remove": removeDialogComponent
+    })
 
     function processModel() {
         root.families = Bridge.lists.families()
         familyList.model = root.families
     }
 
+    // A dialog of the tab by name, made when first asked for.
+    function dialog(name) {
+        if (!root.dialogs[name])
+            root.dialogs[name] = root.dialogComponents[name].createObject(root)
+        return root.dialogs[name]
+    }
+
     function addFamily() {
         global.playClick()
-        familyDialog.open()
+        root.dialog("family").open()
     }
 
     function submitFamily() {
+        const familyDialog = root.dialog("family")
         const family = familyDialog.record()
         if (familyDialog._id !== "") {
             Bridge.editFamily(family)
@@ -35,7 +49,7 @@ Item {
     }
 
     function removeFamily() {
-        Bridge.removeFamily(removeDialog._id)
+        Bridge.removeFamily(root.dialog("remove")._id)
         global.toast("خانواده با موفقیت حذف شد", "success")
         root.processModel()
     }
@@ -121,7 +135,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         global.playClick()
-                        familyDialog.edit(row.modelData)
+                        root.dialog("family").edit(row.modelData)
                     }
                 }
 
@@ -147,7 +161,7 @@ Item {
                             materialIconColor: "red"
                             onClicked: {
                                 global.playClick()
-                                removeDialog.ask(row.familyId, Records.text(row.modelData, "name"))
+                                root.dialog("remove").ask(row.familyId, Records.text(row.modelData, "name"))
                             }
                         }
                     }
@@ -182,17 +196,23 @@ Item {
         }
     }
 
-    SettingsFamilyAddDialog {
-        id: familyDialog
+    // The dialogs are made the first time they are needed, not with the tab:
+    // the tab is built (and taken down) on every visit to the settings.
+    Component {
+        id: familyDialogComponent
 
-        objectName: "familyDialog"
-        onSubmitted: root.submitFamily()
+        SettingsFamilyAddDialog {
+            objectName: "familyDialog"
+            onSubmitted: root.submitFamily()
+        }
     }
 
-    SettingsFamilyRemoveDialog {
-        id: removeDialog
+    Component {
+        id: removeDialogComponent
 
-        objectName: "familyRemoveDialog"
-        onSubmitted: root.removeFamily()
+        SettingsFamilyRemoveDialog {
+            objectName: "familyRemoveDialog"
+            onSubmitted: root.removeFamily()
+        }
     }
 }

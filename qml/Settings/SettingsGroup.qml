@@ -9,10 +9,24 @@ import "qrc:/qml/General/Records.js" as Records
 Item {
     id: root
 
+    objectName: "settingsGroups"
+
     // Who is in which group, read in one pass for all rows. Membership
     // changes emit no bridge signal: a new snapshot makes every row re-read
     // its members.
     property var membership: null
+    // The rows' family discs (a name shaped and cut to its cell each, over a
+    // hundred in view with big groups) are made in the frame after the rows,
+    // so that neither frame takes longer than a 60 Hz frame. True once they
+    // are made; the next frame shows the whole tab.
+    property bool complete: false
+    // The dialogs made so far, by name (see dialog()).
+    property var dialogs: ({})
+    readonly property var dialogComponents: ({
+        "group": groupDialogComponent,
+        "remove": removeDialogComponent,
+        "member": memberDialogComponent
+    })
 
     function processModel() {
         root.membership = Bridge.lists.membership()
@@ -24,12 +38,20 @@ Item {
         root.membership = Bridge.lists.membership()
     }
 
+    // A dialog of the tab by name, made when first asked for.
+    function dialog(name) {
+        if (!root.dialogs[name])
+            root.dialogs[name] = root.dialogComponents[name].createObject(root)
+        return root.dialogs[name]
+    }
+
     function addGroup() {
         global.playClick()
-        groupDialog.open()
+        root.dialog("group").open()
     }
 
     function submitGroup() {
+        const groupDialog = root.dialog("group")
         const groupName = groupDialog.name
         if (groupDialog._id !== "") {
             Bridge.editGroup({ "_id": groupDialog._id, "name": groupName })
@@ -42,12 +64,22 @@ Item {
     }
 
     function removeGroup() {
-        Bridge.removeGroup(removeDialog._id)
+        Bridge.removeGroup(root.dialog("remove")._id)
         global.toast("گروه با موفقیت حذف شد", "success")
         root.processModel()
     }
 
     Component.onCompleted: processModel()
+
+    // After the first frame with the rows, not within it.
+    Connections {
+        target: root.Window.window
+        enabled: !root.complete
+
+        function onAfterAnimating() {
+            Qt.callLater(() => root.complete = true)
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -117,7 +149,7 @@ Item {
 
                 function manageMembers() {
                     global.playClick()
-                    memberDialog.manage(row.groupId, row.groupName)
+                    root.dialog("member").manage(row.groupId, row.groupName)
                 }
 
                 objectName: "settingsGroupRow_" + groupId
@@ -136,7 +168,7 @@ Item {
                     materialIconColor: "red"
                     onClicked: {
                         global.playClick()
-                        removeDialog.ask(row.groupId, row.groupName)
+                        root.dialog("remove").ask(row.groupId, row.groupName)
                     }
                 }
 
@@ -148,7 +180,7 @@ Item {
                     materialIconColor: "black"
                     onClicked: {
                         global.playClick()
-                        groupDialog.edit(row.groupId, row.groupName)
+                        root.dialog("group").edit(row.groupId, row.groupName)
                     }
                 }
 
@@ -157,7 +189,8 @@ Item {
                     x: 96
                     width: groupName.x - x
                     height: 64
-                    model: row.members
+                    visible: root.complete
+                    model: root.complete ? row.members : null
 
                     footer: Item {
                         objectName: "addMemberTile_" + row.groupId
@@ -202,24 +235,32 @@ Item {
         }
     }
 
-    SettingsGroupAddDialog {
-        id: groupDialog
+    // The dialogs are made the first time they are needed, not with the tab:
+    // the tab is built on every visit.
+    Component {
+        id: groupDialogComponent
 
-        objectName: "groupDialog"
-        onSubmitted: root.submitGroup()
+        SettingsGroupAddDialog {
+            objectName: "groupDialog"
+            onSubmitted: root.submitGroup()
+        }
     }
 
-    SettingsGroupRemoveDialog {
-        id: removeDialog
+    Component {
+        id: removeDialogComponent
 
-        objectName: "groupRemoveDialog"
-        onSubmitted: root.removeGroup()
+        SettingsGroupRemoveDialog {
+            objectName: "groupRemoveDialog"
+            onSubmitted: root.removeGroup()
+        }
     }
 
-    SettingsGroupMemberAddDialog {
-        id: memberDialog
+    Component {
+        id: memberDialogComponent
 
-        objectName: "memberDialog"
-        onMembershipChanged: root.reloadMembers()
+        SettingsGroupMemberAddDialog {
+            objectName: "memberDialog"
+            onMembershipChanged: root.reloadMembers()
+        }
     }
 }

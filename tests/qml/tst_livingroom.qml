@@ -224,9 +224,10 @@ GameTestCase {
 
     function test_dialogIsScaledAndInside(data) {
         openPage("Settings", data)
+        // Made when first opened.
+        mouseClick(find("addFamilyButton"))
         const dialog = find("familyDialog")
         verify(dialog, "no family dialog")
-        dialog.open()
         tryCompare(dialog, "opened", true)
         const rect = sceneRect(dialog.contentItem)
         fuzzyCompare(rect.width / dialog.contentItem.width, data.scale, 0.01)

@@ -45,10 +45,10 @@ GameTestCase {
         return "آیا از حذف \"" + name + "\" اطمینان دارید؟"
     }
 
+    // The settings' dialogs are made when first opened: found after the click.
     function openDialog(objectName, opener) {
-        const dialog = find(objectName)
         mouseClick(find(opener))
-        tryCompare(dialog, "opened", true)
+        tryCompare(find(objectName), "opened", true)
     }
 
     // Every item below, popups included (they live in the window's overlay).
@@ -95,6 +95,7 @@ GameTestCase {
               open: () => {
                   goTo("Settings")
                   mouseClick(find("groupsTab"))
+                  tryCompare(find("settingsGroups"), "complete", true)
                   openDialog("memberDialog", "addMemberTile_g-m")
               },
               shown: names(0, 5).concat([group.name, "افزودن اعضا " + group.name]) },
@@ -102,6 +103,7 @@ GameTestCase {
               open: () => {
                   goTo("Settings")
                   mouseClick(find("groupsTab"))
+                  tryCompare(find("settingsGroups"), "complete", true)
                   openDialog("groupRemoveDialog", "groupDelete_g-m")
               },
               shown: [removeQuestion(group.name)] }

@@ -40,11 +40,16 @@ GameTestCase {
             const loader = find("settingsLoader")
             return loader.status === Loader.Ready && String(loader.source).indexOf(tab === "Groups" ? "SettingsGroup" : "SettingsFamily") >= 0
         })
+        // The group rows get their family discs a frame after the rows.
+        if (tab === "Groups")
+            tryCompare(find("settingsGroups"), "complete", true)
     }
 
+    // The tabs make their dialogs when first opened: found after the click.
     function openDialog(objectName, opener) {
-        const dialog = find(objectName)
         mouseClick(typeof opener === "string" ? find(opener) : opener)
+        const dialog = find(objectName)
+        verify(dialog, "no " + objectName + " after clicking " + opener)
         tryCompare(dialog, "opened", true)
         return dialog
     }
