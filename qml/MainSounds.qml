@@ -1,12 +1,14 @@
 import QtQuick
 import QtMultimedia
+import Trivion.Sound
 
 // The music and the sound effects, read from the folder beside the
 // executable. Qt 6.4's GStreamer player can deadlock when the GUI thread
 // works on its pipeline while a streaming thread is still wiring up the file
 // it opened (a lock-order fault inside the back end): so the music gets its
-// output first and its file once, and is started only after the file is
-// loaded, when the streaming threads are done with the set-up.
+// output first and its file once, as a device where that back end is used
+// (SoundFiles), and is started only after the file is loaded, when the
+// streaming threads are done with the set-up.
 Item {
     id: root
 
@@ -37,7 +39,7 @@ Item {
 
         audioOutput: AudioOutput {}
         onMediaStatusChanged: music.startIfReady()
-        Component.onCompleted: music.source = root.folder + "/music.mp3"
+        Component.onCompleted: SoundFiles.setSource(music, root.folder + "/music.mp3")
     }
 
     SoundEffect {

@@ -28,10 +28,9 @@ ApplicationWindow {
     readonly property var popupLayer: Overlay.overlay
     // What leaving full screen returns to.
     property int windowedVisibility: Window.Windowed
-    // Set as the window prepares its first frame: the header and the home
-    // page are made on the side from then on (not before, where they would
-    // hold that frame back) and finished once it is out (finishFirstPage()).
-    property bool firstFrameStarted: false
+    // The first frame shows the window with its background alone; the header
+    // and the home page are made right after it is synchronised (buildHome()).
+    property bool homeBuilt: false
 
     readonly property var pages: ({
         "Home": "qrc:/qml/Home/Home.qml",
@@ -82,11 +81,8 @@ ApplicationWindow {
             Bridge.saveFullScreen(global.visibility === Window.FullScreen)
     }
 
-    // The header and the home page are made on the side while the first
-    // frame is drawn, and finished as soon as that frame is out.
-    function finishFirstPage() {
-        header.asynchronous = false
-        mainLoader.asynchronous = false
+    function buildHome() {
+        global.homeBuilt = true
     }
 
     // By address, so that the multimedia module is not even imported before.
@@ -193,15 +189,14 @@ ApplicationWindow {
         focus: true
         Keys.onPressed: (event) => hostKeys.handle(event)
 
-        // Made on the side with the first page (finishFirstPage()).
+        // Made with the home page, after the first frame (buildHome()).
         Loader {
             id: header
 
             readonly property bool homeEnabled: header.item ? header.item.homeEnabled : false
 
             Layout.fillWidth: true
-            active: global.firstFrameStarted
-            asynchronous: true
+            active: global.homeBuilt
 
             sourceComponent: MainHeader {
                 canUndo: hostKeys.canUndo
@@ -224,10 +219,7 @@ ApplicationWindow {
 
                 objectName: "pageLoader"
                 anchors.fill: parent
-                active: global.firstFrameStarted
-                // Only the first page: every later one is made at once, while
-                // the page area is faded out.
-                asynchronous: true
+                active: global.homeBuilt
                 source: "qrc:/qml/Home/Home.qml"
                 onStatusChanged: {
                     if (status === Loader.Ready) {
@@ -293,21 +285,29 @@ ApplicationWindow {
     }
 
     // The first frame shows the window with its background (read before
-    // it); the header and the home page, made on the side meanwhile, are
-    // finished once that frame is out and drawn in the next one, the logo
-    // and all the buttons at once. Music and sound effects are set up after
-    // that complete frame: the multimedia back end is slow to start and the
-    // window should not wait for it.
+    // it). The header and the home page are made together as soon as that
+    // frame is synchronised, while it is drawn where a render thread draws
+    // it, and appear in the next frame, the logo and all the buttons at once.
+    // Music and sound effects are set up after that complete frame: the
+    // multimedia back end is slow to start and the window should not wait for it.
     Connections {
+        id: startUp
+
+        property bool homeSynchronized: false
+
         target: global
         enabled: sounds.status === Loader.Null
 
-        function onAfterAnimating() {
-            global.firstFrameStarted = true
+        function onAfterSynchronizing() {
+            if (global.homeBuilt)
+                startUp.homeSynchronized = true
+            else
+                Qt.callLater(global.buildHome)
         }
 
         function onFrameSwapped() {
-            Qt.callLater(mainLoader.asynchronous ? global.finishFirstPage : global.loadSounds)
+            if (startUp.homeSynchronized)
+                Qt.callLater(global.loadSounds)
         }
     }
 

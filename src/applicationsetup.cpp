@@ -4,6 +4,7 @@
 #include "fontsetup.h"
 #include "picturesizes.h"
 #include "questionlistmodel.h"
+#include "soundfiles.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -23,6 +24,8 @@ void setUpApplication()
     qmlRegisterType<QuestionListModel>("Trivion.Bank", 1, 0, "QuestionListModel");
     qmlRegisterSingletonType<PictureSizes>("Trivion.Pictures", 1, 0, "PictureSizes",
                                            [](QQmlEngine *, QJSEngine *) { return new PictureSizes; });
+    qmlRegisterSingletonType<SoundFiles>("Trivion.Sound", 1, 0, "SoundFiles",
+                                         [](QQmlEngine *, QJSEngine *) { return new SoundFiles; });
 }
 
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)

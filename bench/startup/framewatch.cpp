@@ -28,10 +28,20 @@ bool stillLoading(const QQuickItem *item)
     return std::any_of(children.cbegin(), children.cend(), stillLoading);
 }
 
+// Through the items as drawn: a repeater's items are not its QObject children.
+bool hasItem(const QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&objectName](const QQuickItem *child) { return hasItem(child, objectName); });
+}
+
 } // namespace
 
-FrameWatch::FrameWatch(QQuickWindow *window, const QElapsedTimer &clock)
-    : QObject(window), m_window(window), m_clock(clock)
+FrameWatch::FrameWatch(QQuickWindow *window, const QElapsedTimer &clock, const QStringList &required)
+    : QObject(window), m_window(window), m_clock(clock), m_required(required)
 {
     // Direct connections: with the threaded render loop both arrive on the
     // render thread, the first while the GUI thread waits for the sync.
@@ -59,7 +69,9 @@ void FrameWatch::sampleCompleteness()
     const QQmlEngine *engine = qmlEngine(m_window);
     const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
     const bool incubating = incubation && incubation->incubatingObjectCount() > 0;
-    m_completeAtSync = !incubating && !stillLoading(m_window->contentItem());
+    const bool allThere = std::all_of(m_required.cbegin(), m_required.cend(),
+                                      [this](const QString &name) { return hasItem(m_window->contentItem(), name); });
+    m_completeAtSync = !incubating && allThere && !stillLoading(m_window->contentItem());
 }
 
 void FrameWatch::frameSwapped()

@@ -97,7 +97,19 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(1);
             return;
         }
-        auto *watch = new FrameWatch(window, clock);
+        // The game's home screen is complete with its background, its logo
+        // and every button, whenever each of them is made.
+        const QStringList homeScreen = kind == QLatin1String("game")
+                ? QStringList {QStringLiteral("background"),
+                               QStringLiteral("logo"),
+                               QStringLiteral("fullScreenButton"),
+                               QStringLiteral("homeEntry_SelectGroup"),
+                               QStringLiteral("homeEntry_PantomimeSelectGroup"),
+                               QStringLiteral("homeEntry_SelectGroup_speed"),
+                               QStringLiteral("homeEntry_Leaderboard"),
+                               QStringLiteral("homeEntry_Settings")}
+                : QStringList();
+        auto *watch = new FrameWatch(window, clock, homeScreen);
         QObject::connect(watch, &FrameWatch::firstFrame, &app, [](double millis, long kib) {
             QTextStream(stdout) << "first-frame-ms " << millis << " peak-kib " << kib << '\n';
         });
