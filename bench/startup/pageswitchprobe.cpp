@@ -6,9 +6,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <numeric>
 
 #ifdef Q_OS_UNIX
 #include <time.h>
@@ -96,7 +98,9 @@ PageSwitchProbe::PageSwitchProbe(QQuickWindow *window, ApplicationBridge *bridge
     m_completeMillis.resize(m_steps.size());
     m_longestFrameMillis.resize(m_steps.size());
     m_frameCounts.resize(m_steps.size());
+    m_frameWorkMillis.resize(m_steps.size());
     connect(m_window, &QQuickWindow::afterAnimating, this, &PageSwitchProbe::afterAnimating);
+    connect(m_window, &QQuickWindow::afterFrameEnd, this, &PageSwitchProbe::afterFrameEnd, Qt::DirectConnection);
 }
 
 QObject *PageSwitchProbe::find(const QString &objectName) const
@@ -147,6 +151,15 @@ void PageSwitchProbe::triggerCurrent()
     m_waitingForFrame = true;
 }
 
+void PageSwitchProbe::afterFrameEnd()
+{
+    // A frame's cost is counted like the time until drawable: from the end of
+    // the frame before, without the drawing. Where the frames are drawn on a
+    // thread of their own the next one starts where the last one's polish ended.
+    if (m_waitingForFrame && !m_frames.isEmpty() && QThread::currentThread() == thread())
+        m_frameStart = threadMillis();
+}
+
 QObject *PageSwitchProbe::shownPage() const
 {
     QObject *page = m_loader->property("item").value<QObject *>();
@@ -178,6 +191,7 @@ void PageSwitchProbe::afterAnimating()
     m_waitingForFrame = false;
     m_completeMillis[index].append(now - m_cpuStart);
     m_longestFrameMillis[index].append(*std::max_element(m_frames.cbegin(), m_frames.cend()));
+    m_frameWorkMillis[index].append(std::accumulate(m_frames.cbegin(), m_frames.cend(), 0.0));
     m_frameCounts[index].append(m_frames.size());
     ++m_step;
     QTimer::singleShot(0, this, &PageSwitchProbe::prepareNext);
@@ -191,12 +205,14 @@ void PageSwitchProbe::report()
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         out << "  " << m_steps[i].name << "  build " << summary(m_buildMillis[i]) << "  drawable "
             << summary(m_readyMillis[i]) << '\n';
-    out << "pages drawn whole only in a later frame: until that frame, the longest frame on the way (each "
-           "from the previous frame's polish to its own), and the frames taken\n";
+    out << "pages drawn whole only in a later frame: until that frame (the drawing of the frames before it "
+           "included), the frames' own work (each frame from the end of the frame before to its own polish), "
+           "the longest frame and the frames taken\n";
     for (qsizetype i = 0; i < m_steps.size(); ++i) {
         if (std::all_of(m_frameCounts[i].cbegin(), m_frameCounts[i].cend(), [](double n) { return n == 1; }))
             continue;
-        out << "  " << m_steps[i].name << "  complete " << summary(m_completeMillis[i]) << "  longest frame "
-            << summary(m_longestFrameMillis[i]) << "  frames " << summary(m_frameCounts[i]) << '\n';
+        out << "  " << m_steps[i].name << "  complete " << summary(m_completeMillis[i]) << "  work "
+            << summary(m_frameWorkMillis[i]) << "  longest frame " << summary(m_longestFrameMillis[i]) << "  frames "
+            << summary(m_frameCounts[i]) << '\n';
     }
 }

@@ -43,6 +43,7 @@ private:
     void prepareNext();
     void triggerCurrent();
     void afterAnimating();
+    void afterFrameEnd();
     void report();
     QObject *find(const QString &objectName) const;
     QObject *shownPage() const;
@@ -59,7 +60,8 @@ private:
     QList<QList<double>> m_completeMillis;
     QList<QList<double>> m_longestFrameMillis;
     QList<QList<double>> m_frameCounts;
-    // Processor time of each frame since the trigger, polish to polish.
+    QList<QList<double>> m_frameWorkMillis;
+    // Processor time of each frame since the trigger, up to its polish.
     QList<double> m_frames;
     double m_frameStart = 0;
     bool m_waitingForFrame = false;

@@ -16,10 +16,16 @@ Item {
     // its members.
     property var membership: null
     // The rows' family discs (a name shaped and cut to its cell each, over a
-    // hundred in view with big groups) are made in the frame after the rows,
-    // so that neither frame takes longer than a 60 Hz frame. True once they
-    // are made; the next frame shows the whole tab.
-    property bool complete: false
+    // hundred in view with big groups) are made after the rows, a few rows'
+    // worth per frame, so that no frame takes longer than a 60 Hz frame.
+    // filledRows counts the rows from the top that have theirs; complete is
+    // true once every row has, the next frame shows the whole tab.
+    property int filledRows: 0
+    readonly property int allRows: 2147483647
+    readonly property bool complete: root.filledRows === root.allRows
+    // The last row made so far: the rows below the view are made in later
+    // frames, and those made after the tab is complete get their discs at once.
+    property int lastBuiltRow: -1
     // The dialogs made so far, by name (see dialog()).
     property var dialogs: ({})
     readonly property var dialogComponents: ({
@@ -69,15 +75,22 @@ Item {
         root.processModel()
     }
 
+    // The next five rows get their discs; once no row made so far is left
+    // (the next ones are made, if ever, by scrolling), every row is filled.
+    function fillMoreRows() {
+        const next = root.filledRows + 5
+        root.filledRows = next > root.lastBuiltRow ? root.allRows : next
+    }
+
     Component.onCompleted: processModel()
 
-    // After the first frame with the rows, not within it.
+    // After each frame, not within it.
     Connections {
         target: root.Window.window
         enabled: !root.complete
 
         function onAfterAnimating() {
-            Qt.callLater(() => root.complete = true)
+            Qt.callLater(root.fillMoreRows)
         }
     }
 
@@ -141,11 +154,13 @@ Item {
             delegate: Rectangle {
                 id: row
 
+                required property int index
                 required property var modelData
                 readonly property string groupId: Records.text(modelData, "_id")
                 readonly property string groupName: Records.text(modelData, "name")
                 // The strip's rows, held here: the strip's model alone would not keep them.
                 readonly property var members: root.membership ? root.membership.members(row.groupId) : null
+                readonly property bool filled: row.index < root.filledRows
 
                 function manageMembers() {
                     global.playClick()
@@ -158,6 +173,8 @@ Item {
                 height: 64
                 radius: 12
                 color: "#f5f5f5"
+
+                Component.onCompleted: root.lastBuiltRow = Math.max(root.lastBuiltRow, row.index)
 
                 // Fixed places rather than a positioner: a row is built for
                 // every group in view.
@@ -189,8 +206,8 @@ Item {
                     x: 96
                     width: groupName.x - x
                     height: 64
-                    visible: root.complete
-                    model: root.complete ? row.members : null
+                    visible: row.filled
+                    model: row.filled ? row.members : null
 
                     footer: Item {
                         objectName: "addMemberTile_" + row.groupId

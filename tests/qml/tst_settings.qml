@@ -334,6 +334,32 @@ GameTestCase {
         compare(icon.materialIconColor, "black")
     }
 
+    // The rows get their families a few rows per frame after the tab is
+    // drawn: every row ends up with its own, in view, below it, and those
+    // made only when scrolled to after the tab is complete.
+    function test_everyGroupRowGetsItsFamilies() {
+        const manyGroups = []
+        const manyFamilies = []
+        for (let g = 0; g < 30; ++g) {
+            manyGroups.push({ "_id": "g" + g, "name": "گروه " + g })
+            for (let f = 0; f <= g % 3; ++f)
+                manyFamilies.push({ "_id": "f" + g + "-" + f, "name": "خانواده " + g + " " + f, "color": "#3366cc",
+                                    "group": "g" + g, "score": 0 })
+        }
+        Bridge.familyList = manyFamilies
+        Bridge.groups = manyGroups
+        showTab("Groups")
+        const list = find("settingsGroupList")
+        compare(list.count, manyGroups.length)
+        for (let g = 0; g < manyGroups.length; ++g) {
+            list.positionViewAtIndex(g, ListView.Contain)
+            const strip = find("settingsMemberStrip_g" + g)
+            verify(strip && strip.visible, "group " + g + " shows no families")
+            compare(strip.count, g % 3 + 1, "group " + g)
+            compare(findChild(strip, "familyName").text, "خانواده " + g + " 0")
+        }
+    }
+
     function test_membershipDialogMarksMembers() {
         showTab("Groups")
         openDialog("memberDialog", "addMemberTile_g-a")
