@@ -2,71 +2,89 @@ import QtQuick
 import QtQuick.Dialogs
 
 // The file pickers of the questions tab and the clipboard: the system's own
-// dialogs where there are any, Qt's otherwise.
+// dialogs where there are any, Qt's otherwise. Each is made the first time it
+// is needed: the tab opens far more often than a file is picked.
 Item {
     id: root
 
     readonly property var tableFilters: ["جدول (*.csv *.tsv *.txt)", "همهٔ پرونده\u200Cها (*)"]
+    // What was made so far, by name (see made()).
+    property var madeItems: ({})
 
     signal importChosen(string fileUrl)
     signal exportChosen(string fileUrl)
     signal templateChosen(string fileUrl)
 
+    function made(name, component) {
+        if (!root.madeItems[name])
+            root.madeItems[name] = component.createObject(root)
+        return root.madeItems[name]
+    }
+
     function openImport() {
-        importDialog.open()
+        root.made("import", importDialogComponent).open()
     }
 
     function openExport() {
-        exportDialog.open()
+        root.made("export", exportDialogComponent).open()
     }
 
     function openTemplate() {
-        templateDialog.open()
+        root.made("template", templateDialogComponent).open()
     }
 
     // What a spreadsheet program put on the clipboard, as plain text: rows
     // copied from it arrive separated by tabs.
     function clipboardText() {
-        clipboardReader.text = ""
-        clipboardReader.paste()
-        const text = clipboardReader.text
-        clipboardReader.text = ""
+        const reader = root.made("clipboard", clipboardReaderComponent)
+        reader.text = ""
+        reader.paste()
+        const text = reader.text
+        reader.text = ""
         return text
     }
 
-    TextEdit {
-        id: clipboardReader
+    Component {
+        id: clipboardReaderComponent
 
-        visible: false
-        textFormat: TextEdit.PlainText
+        TextEdit {
+            visible: false
+            textFormat: TextEdit.PlainText
+        }
     }
 
-    FileDialog {
-        id: importDialog
+    Component {
+        id: importDialogComponent
 
-        title: "ورود سؤال\u200Cها از جدول"
-        fileMode: FileDialog.OpenFile
-        nameFilters: root.tableFilters
-        onAccepted: root.importChosen(String(selectedFile))
+        FileDialog {
+            title: "ورود سؤال\u200Cها از جدول"
+            fileMode: FileDialog.OpenFile
+            nameFilters: root.tableFilters
+            onAccepted: root.importChosen(String(selectedFile))
+        }
     }
 
-    FileDialog {
-        id: exportDialog
+    Component {
+        id: exportDialogComponent
 
-        title: "ذخیرهٔ بانک سؤال"
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "csv"
-        nameFilters: root.tableFilters
-        onAccepted: root.exportChosen(String(selectedFile))
+        FileDialog {
+            title: "ذخیرهٔ بانک سؤال"
+            fileMode: FileDialog.SaveFile
+            defaultSuffix: "csv"
+            nameFilters: root.tableFilters
+            onAccepted: root.exportChosen(String(selectedFile))
+        }
     }
 
-    FileDialog {
-        id: templateDialog
+    Component {
+        id: templateDialogComponent
 
-        title: "ذخیرهٔ نمونهٔ جدول"
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "csv"
-        nameFilters: root.tableFilters
-        onAccepted: root.templateChosen(String(selectedFile))
+        FileDialog {
+            title: "ذخیرهٔ نمونهٔ جدول"
+            fileMode: FileDialog.SaveFile
+            defaultSuffix: "csv"
+            nameFilters: root.tableFilters
+            onAccepted: root.templateChosen(String(selectedFile))
+        }
     }
 }
