@@ -39,7 +39,11 @@ Item {
 
         audioOutput: AudioOutput {}
         onMediaStatusChanged: music.startIfReady()
-        Component.onCompleted: SoundFiles.setSource(music, root.folder + "/music.mp3")
+        Component.onCompleted: {
+            // A player type that is not a QMediaPlayer takes its file by address.
+            if (!SoundFiles.setSource(music, root.folder + "/music.mp3"))
+                music.source = root.folder + "/music.mp3"
+        }
     }
 
     SoundEffect {
