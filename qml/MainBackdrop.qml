@@ -1,5 +1,4 @@
 import QtQuick
-import Trivion.Pictures
 
 // The window's full background picture, stretched over it. Of the picture's
 // prepared sizes it reads the smallest that covers the window's pixels, and a
@@ -12,8 +11,9 @@ Image {
     property real pixelWidth: 1280
     property real pixelHeight: 800
 
-    source: PictureSizes.sized(AppDir + "/resources/images/MainBackground", Math.ceil(root.pixelWidth),
-                               Math.ceil(root.pixelHeight))
+    // From the game's picture provider, which starts reading it for the size
+    // the window opens at while the engine starts.
+    source: "image://pictures/MainBackground/" + Math.ceil(root.pixelWidth) + "x" + Math.ceil(root.pixelHeight)
     fillMode: Image.Stretch
     // Read before the first frame, so that the window never shows without
     // it: stored uncompressed, it decodes in a few milliseconds, less than

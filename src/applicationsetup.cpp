@@ -2,14 +2,17 @@
 
 #include "applicationbridge.h"
 #include "fontsetup.h"
+#include "pictureprovider.h"
 #include "picturesizes.h"
 #include "questionlistmodel.h"
 #include "soundfiles.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QtQml>
 
 void setUpApplication()
@@ -33,4 +36,23 @@ void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge)
     engine.rootContext()->setContextProperty(QStringLiteral("AppDir"),
                                              QVariant(QCoreApplication::applicationDirPath()));
     engine.rootContext()->setContextProperty(QStringLiteral("Bridge"), &bridge);
+
+    addPictures(engine, QCoreApplication::applicationDirPath());
+}
+
+void readBackgroundAhead(QQmlEngine &engine, const ApplicationBridge &bridge)
+{
+    auto *pictures = dynamic_cast<PictureProvider *>(engine.imageProvider(QStringLiteral("pictures")));
+    if (!pictures)
+        return;
+    // The size main.qml opens the window at, in device pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize window = bridge.savedFullScreen() && screen ? screen->size() : QSize(1280, 800);
+    pictures->prefetch(QStringLiteral("MainBackground"), window * (screen ? screen->devicePixelRatio() : 1.0));
+}
+
+void addPictures(QQmlEngine &engine, const QString &appDir)
+{
+    engine.addImageProvider(QStringLiteral("pictures"),
+                            new PictureProvider(appDir + QStringLiteral("/resources/images")));
 }

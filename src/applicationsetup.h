@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ApplicationBridge;
 class QQmlEngine;
 
@@ -11,5 +13,15 @@ class QQmlEngine;
 // application object and must run before any QML engine exists.
 void setUpApplication();
 
-// Publishes the application directory as AppDir and the bridge as Bridge.
+// Publishes the application directory as AppDir, the bridge as Bridge and
+// the pictures (addPictures()).
 void publishToDocuments(QQmlEngine &engine, ApplicationBridge &bridge);
+
+// Starts reading the game's background, for the size its window opens at, on
+// a thread of its own: call it right after publishToDocuments() and before
+// loading main.qml, so that the window's first frame does not wait for it.
+void readBackgroundAhead(QQmlEngine &engine, const ApplicationBridge &bridge);
+
+// Serves the pictures of <appDir>/resources/images as image://pictures/
+// (PictureProvider).
+void addPictures(QQmlEngine &engine, const QString &appDir);

@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     bridge.storage()->setBackground(true);
     QQmlApplicationEngine engine;
     publishToDocuments(engine, bridge);
+    readBackgroundAhead(engine, bridge);
 
     QObject::connect(&instance, &SingleInstance::secondStartRefused, &engine, [&engine] {
         const QList<QObject *> roots = engine.rootObjects();

@@ -87,6 +87,10 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << "setup-ms " << clock.nsecsElapsed() / 1e6 << '\n';
     QQmlApplicationEngine engine;
     publishToDocuments(engine, *bridge);
+    // Only the game reads its background; the baselines draw none (the
+    // floor reads its own, as a plain picture).
+    if (kind == QLatin1String("game"))
+        readBackgroundAhead(engine, *bridge);
 
     std::unique_ptr<PageSwitchProbe> probe;
     std::unique_ptr<PageGrabber> grabber;

@@ -19,6 +19,7 @@ public slots:
         auto *testData = new TestData(engine);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("AppDir"), QStringLiteral(TRIVION_APP_DIR));
+        addPictures(*engine, QStringLiteral(TRIVION_APP_DIR));
         context->setContextProperty(QStringLiteral("Bridge"), testData->bridge());
         context->setContextProperty(QStringLiteral("TestData"), testData);
     }

@@ -140,19 +140,19 @@ GameTestCase {
     function test_picturesFollowTheWindow_data() {
         return [
             { tag: "960x600", width: 960, height: 600, mipmap: false,
-              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
+              background: "1280x800", logo: "sizes/Logo.png-216x72" },
             { tag: "1280x720", width: 1280, height: 720, mipmap: false,
-              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-216x72" },
+              background: "1280x800", logo: "sizes/Logo.png-216x72" },
             { tag: "1280x800", width: 1280, height: 800, mipmap: false,
-              background: "sizes/MainBackground-1280x800", logo: "sizes/Logo.png-240x80" },
+              background: "1280x800", logo: "sizes/Logo.png-240x80" },
             { tag: "1366x768", width: 1366, height: 768, mipmap: true,
-              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-231x77" },
+              background: "1920x1200", logo: "sizes/Logo.png-231x77" },
             { tag: "1920x1080", width: 1920, height: 1080, mipmap: false,
-              background: "sizes/MainBackground-1920x1200", logo: "sizes/Logo.png-324x108" },
+              background: "1920x1200", logo: "sizes/Logo.png-324x108" },
             { tag: "4000x2500", width: 4000, height: 2500, mipmap: false,
-              background: "MainBackground", logo: "Logo.png" },
+              background: "2560x1600", logo: "Logo.png" },
             { tag: "3840x2160", width: 3840, height: 2160, mipmap: false,
-              background: "MainBackground", logo: "sizes/Logo.png-648x216" }
+              background: "2560x1600", logo: "sizes/Logo.png-648x216" }
         ]
     }
 
@@ -174,7 +174,9 @@ GameTestCase {
         background.statusChanged.disconnect(grown)
         logo.statusChanged.disconnect(grown)
         const images = Bridge.fileUrl(AppDir) + "/resources/images/"
-        compare(String(background.source), images + data.background)
+        // The background comes through the game's picture provider: its
+        // size tells which of its files was read.
+        compare(background.implicitWidth + "x" + background.implicitHeight, data.background)
         compare(String(logo.source), images + data.logo)
         compare(background.status, Image.Ready)
         compare(logo.status, Image.Ready)
