@@ -28,6 +28,7 @@ private slots:
     void listFollowsFilterSteps();
     void rowShowsTheRightOption_data();
     void rowShowsTheRightOption();
+    void listClosedWhileIndexing();
 };
 
 static const QString zwnj = QString(QChar(0x200C));
@@ -443,6 +444,34 @@ void tst_QuestionCounts::rowShowsTheRightOption()
     QuestionListModel model;
     model.setBridge(&bridge);
     QCOMPARE(model.data(model.index(0), QuestionListModel::AnswerTextRole).toString(), shown);
+}
+
+// A tab closed while its index is still being made: the thread stops, and
+// nothing it made reaches the list that is gone.
+void tst_QuestionCounts::listClosedWhileIndexing()
+{
+    QJsonArray bank = filterBank();
+    for (int i = 0; i < 20000; ++i)
+        bank.append(question(QStringLiteral("g%1").arg(i), sport, QStringLiteral("پرسش %1؟").arg(i)));
+    DataDir data;
+    ApplicationBridge bridge(data.path());
+    bridge.setQuestionList(bank);
+
+    auto *model = new QuestionListModel;
+    model->setIndexOnTheSpotLimit(0);
+    model->setBridge(&bridge);
+    model->setSearch("کتاب د");
+    QVERIFY(model->pending());
+    delete model;
+    QTest::qWait(100);
+
+    // A list opened again filters as before.
+    QuestionListModel again;
+    again.setIndexOnTheSpotLimit(0);
+    again.setBridge(&bridge);
+    again.setSearch("کتاب د");
+    QTRY_VERIFY(!again.pending());
+    QCOMPARE(shownIds(again), QStringList {"b2"});
 }
 
 QTEST_GUILESS_MAIN(tst_QuestionCounts)
