@@ -14,6 +14,8 @@ if command -v pulseaudio >/dev/null; then
     silent_sound_server=$!
     stop_silent_sound_server() {
         kill "$silent_sound_server" 2>/dev/null
+        # The server writes into the folder until it has exited.
+        wait "$silent_sound_server" 2>/dev/null || true
         rm -rf "$XDG_RUNTIME_DIR"
     }
     # A script that sets its own exit trap calls stop_silent_sound_server in it.
