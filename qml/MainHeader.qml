@@ -8,6 +8,10 @@ import "qrc:/qml/General/"
 // playing group's score bar and the logo. The home and undo buttons and the
 // score bar are built the first time they are needed: a window that opens on
 // the home page shows none of them.
+// The buttons are the light kind the list rows use: the full-screen button is
+// the home screen's only button of that look, and a Quick Controls one would
+// load its type and style for itself alone before the first complete frame.
+// They keep the arrow pointer a tool button shows.
 RowLayout {
     id: root
 
@@ -32,8 +36,9 @@ RowLayout {
         Layout.preferredHeight: 48
         active: root.homeEnabled || homeButton.status === Loader.Ready
 
-        sourceComponent: IconButton {
+        sourceComponent: RowIconButton {
             objectName: "homeButton"
+            cursorShape: Qt.ArrowCursor
             materialIcon: "mdi-home"
             materialIconColor: "white"
             enabled: root.homeEnabled
@@ -43,13 +48,13 @@ RowLayout {
     }
 
     // Sits in the gap before the score bar, which keeps its place.
-    IconButton {
+    RowIconButton {
         objectName: "fullScreenButton"
         Layout.margins: 6
-        iconRealScale: 0.6
+        glyphScale: 0.6
+        cursorShape: Qt.ArrowCursor
         materialIcon: global.visibility === Window.FullScreen ? "mdi-fullscreen-exit" : "mdi-fullscreen"
         materialIconColor: "white"
-        toolTipEnabled: true
         toolTipText: global.visibility === Window.FullScreen ? "خروج از تمام‌صفحه (F11)"
                                                             : "تمام‌صفحه (F11)"
         onClicked: {
@@ -64,11 +69,11 @@ RowLayout {
         visible: Bridge.undoJournal.count > 0
         active: undoButton.visible || undoButton.status === Loader.Ready
 
-        sourceComponent: IconButton {
+        sourceComponent: RowIconButton {
             objectName: "undoButton"
+            cursorShape: Qt.ArrowCursor
             materialIcon: "mdi-undo"
             materialIconColor: "white"
-            toolTipEnabled: true
             toolTipText: "برگرداندن آخرین امتیاز، داوری یا نوبت (Ctrl+Z)"
             visible: undoButton.visible
             enabled: root.canUndo

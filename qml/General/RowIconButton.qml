@@ -2,18 +2,24 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import "qrc:/resources/JSFiles/IconLookup.js" as IconLookup
+import "GlyphFit.js" as GlyphFit
 
-// An icon button for the rows of long lists. It looks like an IconButton
-// without a caption (the glyph in the middle of its 48-pixel square at 0.4 of
-// its size) and answers the mouse alike, but is made of a few plain items: a
-// page of rows builds dozens of these, and a Quick Controls button each cost
-// more than the rest of its row. Like IconButton it takes no keyboard focus;
-// the host's keys reach the lists through the page's key map.
+// An icon button for the rows of long lists and for the window's header. It
+// looks like an IconButton without a caption (the glyph in the middle of its
+// 48-pixel square, at 0.4 of its size unless told otherwise) and answers the
+// pointer alike, but is made of a few plain items: a page of rows builds
+// dozens of these, a Quick Controls button each cost more than the rest of
+// its row, and the first one on the home screen costs its type and style.
+// Like IconButton it takes no keyboard focus; the host's keys reach the
+// screens through their key maps.
 Item {
     id: root
 
     property string materialIcon: ""
     property alias materialIconColor: glyph.color
+    // The glyph's box as a part of the button, as IconButton's iconRealScale.
+    property real glyphScale: 0.4
+    property alias cursorShape: mouse.cursorShape
     // Shown under the pointer when set; the tooltip is made only then.
     property string toolTipText: ""
     readonly property alias hovered: mouse.containsMouse
@@ -27,6 +33,12 @@ Item {
     implicitWidth: 48
     implicitHeight: 48
 
+    // Also when the click comes from the host's keys.
+    onClicked: {
+        if (!pressAnimation.running)
+            pressAnimation.start()
+    }
+
     // The shade a Material tool button shows under the pointer and while
     // pressed; the theme is asked for its colour only when it is shown.
     Rectangle {
@@ -38,27 +50,21 @@ Item {
         color: visible ? root.Material.rippleColor : "transparent"
     }
 
-    // The glyph as MaterialIcon draws it in a box of 0.4 of the button:
-    // 18 pixels is the size it fits to a 19.2-pixel box.
+    // The glyph as MaterialIcon draws it in its box.
     Text {
         id: glyph
 
         anchors.centerIn: parent
-        width: 19.2
-        height: 19.2
+        width: root.width * root.glyphScale
+        height: root.height * root.glyphScale
         color: "grey"
         text: IconLookup.glyph(root.materialIcon)
         textFormat: Text.PlainText
         font.family: "Material Design Icons"
-        font.pixelSize: 18
+        font.pixelSize: GlyphFit.fittedPixelSize(width, height)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: root.enabled ? 1 : 0.25
-        scale: mouse.pressed ? 0.9 : 1
-
-        Behavior on scale {
-            NumberAnimation { duration: 100 }
-        }
     }
 
     MouseArea {
@@ -70,14 +76,23 @@ Item {
         onClicked: root.clicked()
     }
 
+    // Made the first time the pointer rests on the button.
     Loader {
         anchors.fill: parent
-        active: root.toolTipText !== ""
+        active: root.toolTipText !== "" && (root.hovered || status === Loader.Ready)
         sourceComponent: Item {
             // The application's one shared tooltip, as IconButton uses it.
-            ToolTip.visible: root.hovered
+            ToolTip.visible: root.enabled && root.hovered && root.toolTipText !== ""
             ToolTip.text: root.toolTipText
             ToolTip.delay: 600
         }
+    }
+
+    // IconButton's press: the glyph gives way a little and comes back.
+    SequentialAnimation {
+        id: pressAnimation
+
+        NumberAnimation { target: glyph; property: "scale"; from: 1; to: 0.9; duration: 100 }
+        NumberAnimation { target: glyph; property: "scale"; from: 0.9; to: 1; duration: 100 }
     }
 }

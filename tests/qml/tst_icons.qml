@@ -190,6 +190,57 @@ TestCase {
     }
 
     Component {
+        id: lightButtonComponent
+
+        RowIconButton {}
+    }
+
+    // The icon font's text item inside a button, whatever kind of item draws it.
+    function iconTextOf(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.font !== undefined && child.font.family === "Material Design Icons")
+                return child
+            const found = iconTextOf(child)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The light button stands in for IconButton in lists and in the window's
+    // header: at rest its glyph must be the same size, in the same place and
+    // as faded when disabled, and a disabled one must not click.
+    function test_lightButtonDrawsLikeIconButton_data() {
+        return [
+            { tag: "list rows, 0.4", scale: 0.4, icon: "mdi-trash-can", enabled: true },
+            { tag: "full-screen button, 0.6", scale: 0.6, icon: "mdi-fullscreen", enabled: true },
+            { tag: "disabled undo, 0.4", scale: 0.4, icon: "mdi-undo", enabled: false }
+        ]
+    }
+
+    function test_lightButtonDrawsLikeIconButton(data) {
+        const heavy = createTemporaryObject(buttonComponent, testCase, {
+            "materialIcon": data.icon, "iconRealScale": data.scale, "enabled": data.enabled })
+        // Shown in the window, where the mouse can reach it (the test case itself is not).
+        const light = createTemporaryObject(lightButtonComponent, testCase.Window.contentItem, {
+            "materialIcon": data.icon, "glyphScale": data.scale, "enabled": data.enabled })
+        const expected = iconTextOf(heavy)
+        const glyph = iconTextOf(light)
+        compare(glyph.text, expected.text)
+        compare(glyph.font.pixelSize, expected.font.pixelSize)
+        compare(glyph.opacity, expected.opacity)
+        const want = expected.mapToItem(heavy, 0, 0, expected.width, expected.height)
+        const got = glyph.mapToItem(light, 0, 0, glyph.width, glyph.height)
+        compare([got.x, got.y, got.width, got.height], [want.x, want.y, want.width, want.height])
+
+        const spy = createTemporaryObject(signalSpyComponent, testCase, { "target": light, "signalName": "clicked" })
+        mouseClick(light)
+        compare(spy.count, data.enabled ? 1 : 0)
+        verify(!light.activeFocus, "the button took the keyboard focus")
+    }
+
+    Component {
         id: signalSpyComponent
 
         SignalSpy {}
