@@ -34,6 +34,8 @@ class ApplicationBridge : public QObject
     Q_PROPERTY(UndoJournal *undoJournal READ undoJournal CONSTANT FINAL)
     // Models for the screens' long lists, which build only the rows in view.
     Q_PROPERTY(RecordLists *lists READ lists CONSTANT FINAL)
+    // Its ready() tells the questions tab that the counts it asked for are made.
+    Q_PROPERTY(QuestionSummaryCache *questionSummary READ questionSummary CONSTANT FINAL)
 
 public:
     explicit ApplicationBridge(QObject *parent = nullptr);
@@ -145,6 +147,12 @@ public:
     void setExportDir(const QString &dir) { m_exportDir = dir; }
 
     RecordLists *lists() { return &m_lists; }
+
+    // questionBankSummary() without waiting: with a big bank whose counts are
+    // not made yet it answers an empty object, and questionSummary's ready()
+    // follows once they are.
+    Q_INVOKABLE QJsonObject requestQuestionBankSummary() const;
+    QuestionSummaryCache *questionSummary() { return &m_questionSummary; }
 
 private:
     // Each writes the whole array to its data file.

@@ -80,6 +80,12 @@ QJsonArray categoriesJson(const QuestionCounts::Summary &summary)
     return categories;
 }
 
+QJsonObject summaryJson(const QuestionCounts::Summary &summary)
+{
+    return {{QStringLiteral("categories"), categoriesJson(summary)},
+            {QStringLiteral("newBundled"), summary.newBundled}};
+}
+
 // Text files for spreadsheet programs: UTF-8 with a byte order mark, which
 // they need to read Persian as Persian.
 bool writeSpreadsheetFile(const QString &fileUrl, const QByteArray &utf8)
@@ -118,9 +124,13 @@ QJsonArray ApplicationBridge::questionCategories() const
 
 QJsonObject ApplicationBridge::questionBankSummary() const
 {
-    const QuestionCounts::Summary summary = m_questionSummary.summary();
-    return {{QStringLiteral("categories"), categoriesJson(summary)},
-            {QStringLiteral("newBundled"), summary.newBundled}};
+    return summaryJson(m_questionSummary.summary());
+}
+
+QJsonObject ApplicationBridge::requestQuestionBankSummary() const
+{
+    const std::optional<QuestionCounts::Summary> summary = m_questionSummary.request();
+    return summary ? summaryJson(*summary) : QJsonObject();
 }
 
 QString ApplicationBridge::categoryTitle(const QString &category) const

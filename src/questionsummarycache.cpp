@@ -1,6 +1,7 @@
 #include "questionsummarycache.h"
 
 #include "applicationbridge.h"
+#include "questionlistmodel.h"
 
 #include <QTimer>
 
@@ -11,7 +12,8 @@ constexpr int firstCountDelayMillis = 2000;
 
 } // namespace
 
-QuestionSummaryCache::QuestionSummaryCache(const ApplicationBridge *bridge) : m_bridge(bridge)
+QuestionSummaryCache::QuestionSummaryCache(const ApplicationBridge *bridge)
+    : m_bridge(bridge), m_onTheSpotLimit(int(QuestionListModel::defaultIndexOnTheSpotLimit))
 {
     // One count at a time, in the order of the changes.
     m_thread.setMaxThreadCount(1);
@@ -26,13 +28,17 @@ QuestionSummaryCache::~QuestionSummaryCache()
     m_thread.waitForDone();
 }
 
-QuestionCounts::Summary QuestionSummaryCache::summary()
+bool QuestionSummaryCache::current() const
 {
     // Arrays that did not change share their data and compare at once; the
     // comparison also catches a change made without a signal.
-    const bool current = m_job.result.valid() && !m_changed && m_job.bank == m_bridge->questionList()
+    return m_job.result.valid() && !m_changed && m_job.bank == m_bridge->questionList()
             && m_job.log == m_bridge->answersList();
-    if (!current) {
+}
+
+QuestionCounts::Summary QuestionSummaryCache::summary()
+{
+    if (!current()) {
         m_changed = false;
         ++*m_latest;
         std::promise<QuestionCounts::Summary> made;
@@ -43,6 +49,17 @@ QuestionCounts::Summary QuestionSummaryCache::summary()
     }
     // Waits only while the thread is counting these very arrays.
     return m_job.result.get();
+}
+
+std::optional<QuestionCounts::Summary> QuestionSummaryCache::request()
+{
+    if (m_bridge->questionList().size() <= m_onTheSpotLimit)
+        return summary();
+    if (!current())
+        start();
+    else if (m_job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return m_job.result.get();
+    return std::nullopt;
 }
 
 void QuestionSummaryCache::changed()
@@ -57,7 +74,14 @@ void QuestionSummaryCache::startLater()
     if (m_startPending)
         return;
     m_startPending = true;
-    QMetaObject::invokeMethod(this, &QuestionSummaryCache::start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &QuestionSummaryCache::startIfPending, Qt::QueuedConnection);
+}
+
+void QuestionSummaryCache::startIfPending()
+{
+    // A request may have started the count already.
+    if (m_startPending)
+        start();
 }
 
 void QuestionSummaryCache::start()
@@ -68,13 +92,25 @@ void QuestionSummaryCache::start()
     auto made = std::make_shared<std::promise<QuestionCounts::Summary>>();
     Job job {m_bridge->questionList(), m_bridge->answersList(), made->get_future().share()};
     // The thread reads its own copies of the arrays: changes made meanwhile
-    // copy the bridge's arrays instead of touching these.
-    m_thread.start([made, latest = m_latest, number, bank = job.bank, log = job.log,
+    // copy the bridge's arrays instead of touching these. The cache waits for
+    // the thread when it goes, so the thread may name it; the news of a count
+    // still queued when the cache goes is dropped with the cache.
+    m_thread.start([this, made, latest = m_latest, number, bank = job.bank, log = job.log,
                     bundled = ApplicationBridge::bundledQuestions()] {
-        if (latest->load() == number)
-            made->set_value(QuestionCounts::summarize(bank, log, bundled));
-        else
+        if (latest->load() != number) {
             made->set_value({}); // superseded: nobody asks for it
+            return;
+        }
+        made->set_value(QuestionCounts::summarize(bank, log, bundled));
+        QMetaObject::invokeMethod(
+                this, [this, number] { finished(number); }, Qt::QueuedConnection);
     });
     m_job = job;
+}
+
+void QuestionSummaryCache::finished(int number)
+{
+    // Only the latest count, and only while its arrays are still the bridge's.
+    if (number == m_latest->load() && current())
+        emit ready();
 }

@@ -16,8 +16,12 @@ Item {
     // Per category: title, display, left, asked; re-read after every change.
     property var categories: []
     property int newBundled: 0
+    // With a big bank the counts asked for may still be in the making; the
+    // tab keeps what it shows until they come.
+    property bool countsPending: false
     // The stored title of the category shown, or "" for all.
     readonly property string category: categoryBox.currentIndex > 0
+                                       && categoryBox.currentIndex <= root.categories.length
                                        ? root.categories[categoryBox.currentIndex - 1].title : ""
     readonly property int leftCount: root.sum("left")
     readonly property int askedCount: root.sum("asked")
@@ -31,7 +35,10 @@ Item {
     })
 
     function refresh() {
-        const summary = Bridge.questionBankSummary()
+        const summary = Bridge.requestQuestionBankSummary()
+        root.countsPending = summary.categories === undefined
+        if (root.countsPending)
+            return
         root.categories = summary.categories
         root.newBundled = summary.newBundled
     }
@@ -89,6 +96,15 @@ Item {
 
         function onQuestionListChanged() {
             root.refresh()
+        }
+    }
+
+    Connections {
+        target: Bridge.questionSummary
+
+        function onReady() {
+            if (root.countsPending)
+                root.refresh()
         }
     }
 

@@ -92,6 +92,7 @@ void tst_Bridge::metaObjectOrder()
             "todayText()",
             "questionBankSummary()",
             "chooseTurn(QString)",
+            "requestQuestionBankSummary()",
     };
     const QMetaObject &meta = ApplicationBridge::staticMetaObject;
     QStringList actual;
@@ -104,7 +105,7 @@ void tst_Bridge::metaObjectOrder()
         properties.append(QString::fromLatin1(meta.property(i).name()));
     QCOMPARE(properties,
              QStringList({"familyList", "groups", "selectedGroup", "selectedQuestion", "selectedUser", "questionList",
-                          "answersList", "storage", "undoJournal", "lists"}));
+                          "answersList", "storage", "undoJournal", "lists", "questionSummary"}));
 }
 
 void tst_Bridge::setterSignalsAndSavesOnlyOnChange_data()

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <QThread>
 #include <functional>
 
 class tst_QuestionCounts : public QObject
@@ -22,6 +23,10 @@ private slots:
     void summaryMatchesRecount();
     void keptReadyThroughChanges_data();
     void keptReadyThroughChanges();
+    void askedWithoutWaiting_data();
+    void askedWithoutWaiting();
+    void cacheGoneWhileCounting_data();
+    void cacheGoneWhileCounting();
     void listFollowsFilters_data();
     void listFollowsFilters();
     void listFollowsFilterSteps_data();
@@ -472,6 +477,110 @@ void tst_QuestionCounts::listClosedWhileIndexing()
     again.setSearch("کتاب د");
     QTRY_VERIFY(!again.pending());
     QCOMPARE(shownIds(again), QStringList {"b2"});
+}
+
+void tst_QuestionCounts::askedWithoutWaiting_data()
+{
+    QTest::addColumn<int>("onTheSpotLimit");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("answeredAtOnce");
+
+    const Change nothing = [](ApplicationBridge &) {};
+    const Change add = [](ApplicationBridge &bridge) {
+        QJsonObject input = question("", books, "تازه؟");
+        input.remove("_id");
+        QVERIFY(bridge.saveQuestion(input)["valid"].toBool());
+    };
+    const Change answer = [](ApplicationBridge &bridge) { bridge.markQuestionAsAnswered("h1", true, "B"); };
+    const Change twoChanges = [add, answer](ApplicationBridge &bridge) {
+        add(bridge);
+        QTest::qWait(1); // the first change's count may start in between
+        answer(bridge);
+    };
+    const Change replaced = [](ApplicationBridge &bridge) {
+        bridge.setQuestionList({question("z1", books, "کتاب؟")});
+        bridge.setAnswersList({});
+    };
+
+    QTest::newRow("small bank: counted on the spot") << 4000 << nothing << true;
+    QTest::newRow("big bank: first request") << 0 << nothing << false;
+    QTest::newRow("big bank: question added while counting") << 0 << add << false;
+    QTest::newRow("big bank: answer logged while counting") << 0 << answer << false;
+    QTest::newRow("big bank: two changes, one after the other") << 0 << twoChanges << false;
+    QTest::newRow("big bank: bank and log replaced while counting") << 0 << replaced << false;
+}
+
+// The questions tab asks without waiting and fills its counts on ready():
+// whatever it is handed then must be the counts of the bank and log as they
+// are, never those of a count a change overtook.
+void tst_QuestionCounts::askedWithoutWaiting()
+{
+    QFETCH(int, onTheSpotLimit);
+    QFETCH(Change, change);
+    QFETCH(bool, answeredAtOnce);
+    DataDir data;
+    data.write("questions.json",
+               QJsonDocument(QJsonArray {question("h1", history, "چالدران؟"), question("s1", sport, "توپ؟")}).toJson());
+    data.write("answers.json", QJsonDocument(QJsonArray {answered(question("h0", history, "صفویان؟"))}).toJson());
+    ApplicationBridge bridge(data.path());
+    bridge.setSelectedUser("f1");
+    bridge.questionSummary()->setOnTheSpotLimit(onTheSpotLimit);
+    QList<QJsonObject> handedOnReady;
+    connect(bridge.questionSummary(), &QuestionSummaryCache::ready, &bridge,
+            [&] { handedOnReady.append(bridge.requestQuestionBankSummary()); });
+
+    const QJsonObject first = bridge.requestQuestionBankSummary();
+    QCOMPARE(first.isEmpty(), !answeredAtOnce);
+    if (answeredAtOnce)
+        QCOMPARE(first, recount(bridge.questionList(), bridge.answersList(), ApplicationBridge::bundledQuestions()));
+    change(bridge);
+    const QJsonObject expected =
+            recount(bridge.questionList(), bridge.answersList(), ApplicationBridge::bundledQuestions());
+    // The tab asks again after a change, as it does on questionListChanged.
+    const QJsonObject again = bridge.requestQuestionBankSummary();
+    if (answeredAtOnce) {
+        QCOMPARE(again, expected);
+        return;
+    }
+    if (!again.isEmpty())
+        QCOMPARE(again, expected);
+    else
+        QTRY_VERIFY(!handedOnReady.isEmpty());
+    QTest::qWait(50);
+    for (const QJsonObject &handed : std::as_const(handedOnReady))
+        QCOMPARE(handed, expected);
+    QCOMPARE(bridge.requestQuestionBankSummary(), expected);
+    QCOMPARE(bridge.questionBankSummary(), expected);
+}
+
+void tst_QuestionCounts::cacheGoneWhileCounting_data()
+{
+    QTest::addColumn<int>("extraQuestions");
+    QTest::addColumn<int>("pauseMillis");
+
+    QTest::newRow("still counting") << 20000 << 0;
+    QTest::newRow("count done, its news on the way") << 0 << 100;
+}
+
+void tst_QuestionCounts::cacheGoneWhileCounting()
+{
+    QFETCH(int, extraQuestions);
+    QFETCH(int, pauseMillis);
+    QJsonArray bank = filterBank();
+    for (int i = 0; i < extraQuestions; ++i)
+        bank.append(question(QStringLiteral("g%1").arg(i), sport, QStringLiteral("پرسش %1؟").arg(i)));
+    DataDir data;
+    auto *bridge = new ApplicationBridge(data.path());
+    bridge->setQuestionList(bank);
+    bridge->questionSummary()->setOnTheSpotLimit(0);
+    int readySignals = 0;
+    connect(bridge->questionSummary(), &QuestionSummaryCache::ready, this, [&] { ++readySignals; });
+
+    QVERIFY(bridge->requestQuestionBankSummary().isEmpty());
+    QThread::msleep(pauseMillis);
+    delete bridge;
+    QTest::qWait(100);
+    QCOMPARE(readySignals, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_QuestionCounts)

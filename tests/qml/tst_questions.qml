@@ -93,6 +93,25 @@ GameTestCase {
 
     // --- the list ---
 
+    // A bank too big to count on the spot (the limit lowered to show it with
+    // a small one): after a change the tab keeps its counts and fills the
+    // new ones when they are made.
+    function test_bigBankCountsFilledWhenMade() {
+        const limit = Bridge.questionSummary.onTheSpotLimit
+        Bridge.questionSummary.onTheSpotLimit = 0
+        try {
+            openTab()
+            tryCompare(find("questionCounts"), "text", "3 سؤال مانده، 2 پرسیده\u200Cشده")
+            compare(find("questionCategoryFilter").count, 9)
+            verify(Bridge.removeQuestion("s1"))
+            tryCompare(find("questionCounts"), "text", "2 سؤال مانده، 2 پرسیده\u200Cشده")
+            find("questionCategoryFilter").currentIndex = 8
+            compare(find("questionCounts").text, "1 سؤال مانده، 1 پرسیده\u200Cشده")
+        } finally {
+            Bridge.questionSummary.onTheSpotLimit = limit
+        }
+    }
+
     function test_listFiltersAndCounts() {
         const list = openTab()
         compare(shownIds(), ["s1", "p1", "h1"], "newest first")
