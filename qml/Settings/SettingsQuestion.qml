@@ -205,8 +205,10 @@ Item {
             Label {
                 objectName: "questionCounts"
                 Layout.fillWidth: true
-                text: root.leftCount + " سؤال مانده، " + root.askedCount + " پرسیده\u200Cشده"
-                      + (searchField.text !== "" ? "، " + questionModel.count + " یافته" : "")
+                // Blank rather than noughts while a big bank's first counts are made.
+                text: root.categories.length === 0 ? ""
+                      : root.leftCount + " سؤال مانده، " + root.askedCount + " پرسیده\u200Cشده"
+                        + (searchField.text !== "" ? "، " + questionModel.count + " یافته" : "")
                 textFormat: Text.PlainText
                 font.pointSize: global.fontMedium
                 horizontalAlignment: Text.AlignRight
