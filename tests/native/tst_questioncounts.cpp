@@ -525,9 +525,13 @@ void tst_QuestionCounts::askedWithoutWaiting()
     ApplicationBridge bridge(data.path());
     bridge.setSelectedUser("f1");
     bridge.questionSummary()->setOnTheSpotLimit(onTheSpotLimit);
-    QList<QJsonObject> handedOnReady;
-    connect(bridge.questionSummary(), &QuestionSummaryCache::ready, &bridge,
-            [&] { handedOnReady.append(bridge.requestQuestionBankSummary()); });
+    // What ready() made the tab read, beside the counts of the arrays then.
+    QList<std::pair<QJsonObject, QJsonObject>> handedOnReady;
+    connect(bridge.questionSummary(), &QuestionSummaryCache::ready, &bridge, [&] {
+        handedOnReady.append(
+                {bridge.requestQuestionBankSummary(),
+                 recount(bridge.questionList(), bridge.answersList(), ApplicationBridge::bundledQuestions())});
+    });
 
     const QJsonObject first = bridge.requestQuestionBankSummary();
     QCOMPARE(first.isEmpty(), !answeredAtOnce);
@@ -542,13 +546,17 @@ void tst_QuestionCounts::askedWithoutWaiting()
         QCOMPARE(again, expected);
         return;
     }
+    // A count may finish between two changes and be handed then, rightly;
+    // the last one handed must be of the arrays as they are now.
     if (!again.isEmpty())
         QCOMPARE(again, expected);
     else
-        QTRY_VERIFY(!handedOnReady.isEmpty());
+        QTRY_VERIFY(!handedOnReady.isEmpty() && handedOnReady.last().first == expected);
     QTest::qWait(50);
-    for (const QJsonObject &handed : std::as_const(handedOnReady))
-        QCOMPARE(handed, expected);
+    for (const auto &[handed, then] : std::as_const(handedOnReady))
+        QCOMPARE(handed, then);
+    if (!handedOnReady.isEmpty())
+        QCOMPARE(handedOnReady.last().first, expected);
     QCOMPARE(bridge.requestQuestionBankSummary(), expected);
     QCOMPARE(bridge.questionBankSummary(), expected);
 }
