@@ -1,5 +1,10 @@
 #include "benchfiles.h"
 
+#include <QElapsedTimer>
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QStringList>
@@ -62,4 +67,18 @@ static void discardMessage(QtMsgType, const QMessageLogContext &, const QString 
 void discardBenchMessages()
 {
     qInstallMessageHandler(discardMessage);
+}
+
+double threadMillis()
+{
+#ifdef Q_OS_UNIX
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#else
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return wall.nsecsElapsed() / 1e6;
+#endif
 }

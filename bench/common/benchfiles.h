@@ -23,3 +23,7 @@ void writeBenchArray(const QString &dir, const QString &fileName, const QJsonArr
 
 // The log lines would otherwise measure the terminal.
 void discardBenchMessages();
+
+// The calling thread's own processor time in ms: what the work costs, whatever
+// else the machine is doing. Wall time where there is no such clock.
+double threadMillis();

@@ -29,10 +29,6 @@
 #include <algorithm>
 #include <functional>
 
-#ifdef Q_OS_UNIX
-#include <time.h>
-#endif
-
 namespace {
 
 double median(QList<double> values)
@@ -50,21 +46,6 @@ QString spread(QList<double> values)
                                       .arg(values.first(), 0, 'f', 1)
                                       .arg(median(values), 0, 'f', 1)
                                       .arg(values.last(), 0, 'f', 1);
-}
-
-// The GUI thread's own processor time; wall time where there is no such clock.
-double threadMillis()
-{
-#ifdef Q_OS_UNIX
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-#else
-    static QElapsedTimer wall;
-    if (!wall.isValid())
-        wall.start();
-    return wall.nsecsElapsed() / 1e6;
-#endif
 }
 
 enum Measure { Wall, Cpu, LongestFrame };

@@ -1,6 +1,7 @@
 #include "pageswitchprobe.h"
 
 #include "applicationbridge.h"
+#include "benchfiles.h"
 
 #include <QJsonObject>
 #include <QQuickItem>
@@ -12,27 +13,7 @@
 #include <algorithm>
 #include <numeric>
 
-#ifdef Q_OS_UNIX
-#include <time.h>
-#endif
-
 namespace {
-
-// The GUI thread's own processor time: what the page costs, whatever else the
-// machine is doing. Falls back to wall time where there is no such clock.
-double threadMillis()
-{
-#ifdef Q_OS_UNIX
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-#else
-    static QElapsedTimer wall;
-    if (!wall.isValid())
-        wall.start();
-    return wall.nsecsElapsed() / 1e6;
-#endif
-}
 
 QString summary(QList<double> values)
 {
