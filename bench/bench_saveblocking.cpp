@@ -16,19 +16,6 @@
 #include <algorithm>
 #include <ctime>
 
-// CPU time of the calling thread: the work the call did, without the time the
-// scheduler gave other processes on a busy machine.
-static double threadMillis()
-{
-#ifdef CLOCK_THREAD_CPUTIME_ID
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-#else
-    return 0;
-#endif
-}
-
 struct Series
 {
     QList<double> millis;
